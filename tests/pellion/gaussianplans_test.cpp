@@ -1,0 +1,105 @@
+// The Gaussian window's calculation with the front-panel plans it runs: the receiver is
+// planned for the exact rate the divider gives, and a calculation the front panel would refuse
+// keeps nothing and says why.
+#include "pellionfixture.h"
+
+#include "../support/userinput.h"
+#include "platform/entrymark.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace pellion;
+using namespace pellion::test;
+
+namespace {
+
+constexpr int GfskItem = 1;
+
+struct GaussianPlan : PellionFixture {
+    Main* m = nullptr;
+    frmGFSK* g = nullptr;
+    void SetUp() override {
+        PellionFixture::SetUp();
+        m = &start();
+        evaltest::chooseItem(m->cmbModulation, GfskItem);
+        g = &app->frmGFSK();
+        clearRecords();
+    }
+    // The user's entries, then "Calculate !".
+    void calculate(int modControl, int indexCounter, const char* divider) {
+        evaltest::chooseItem(g->cmbModCtrl, modControl);
+        evaltest::chooseItem(g->cmbIndexCount, indexCounter);
+        evaltest::typeInto(g->txtDivider, QString::fromLatin1(divider));
+        g->cmdCalculate->click();
+    }
+};
+
+} // namespace
+
+// Divider 7 with index counter 16 gives 11059.2 / 112 = 98.742857 kbit/s. The box shows
+// 98.743; the receiver is planned for the exact rate, whose clock recovery divides the
+// demodulator clock by 112 / 32 = 3.5, rounded to 4 (the rounded text would give 3).
+TEST_F(GaussianPlan, TheReceiverIsPlannedForTheExactRate) {
+    ASSERT_EQ(services.shower.names(), QStringList{QStringLiteral("frmGFSK")}); // on the choice
+    calculate(0, 0, "7");
+    EXPECT_EQ(m->txtDatarate->text(), QStringLiteral("98.743"));
+    EXPECT_EQ(g->lblDatarate->text(), QStringLiteral("98.743 kbits/s"));
+    EXPECT_EQ(f().CdrClockDividerField, 4 << 8);
+    EXPECT_EQ(word(3), 0x6F0453u);
+    EXPECT_EQ(m->lblRxCLKhex->text(), reglink::readoutText(word(3)));
+    EXPECT_EQ(m->lblRxCLK->text(), QStringLiteral("86.40"));
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_FALSE(platform::isMarkedRefused(m->txtDatarate));
+}
+
+// Divider 1 would give 691.2 kbit/s, which the data-rate box does not take: the calculation
+// is refused with a message naming the limit, nothing of it is stored or shown, and the divider
+// box says which dividers the front panel takes with these entries. The front panel's greyed
+// rate box is not marked: it never received the rate.
+TEST_F(GaussianPlan, ARateTheFrontPanelRefusesIsToldAndKeepsNothing) {
+    calculate(0, 0, "7");
+    const std::vector<uint32_t> before{word(2), word(3), word(4), word(6)};
+    const QString rate = m->txtDatarate->text();
+    const QString shown = g->lblDatarate->text();
+    clearRecords();
+    calculate(0, 0, "1");
+    EXPECT_EQ(messageTexts(),
+              std::vector<QString>{QStringLiteral(
+                  "Data rate of 691.200 kbit/s is above the maximum of 201.5 kbit/s. Please raise "
+                  "the Divider Number or the Index Counter")});
+    EXPECT_EQ(services.messages.messages[0].title, QStringLiteral("Warning"));
+    EXPECT_EQ((std::vector<uint32_t>{word(2), word(3), word(4), word(6)}), before);
+    EXPECT_EQ(m->txtDatarate->text(), rate);
+    EXPECT_EQ(g->lblDatarate->text(), shown);
+    EXPECT_FALSE(platform::isMarkedRefused(m->txtDatarate));
+    EXPECT_TRUE(platform::isMarkedRefused(g->txtDivider));
+    EXPECT_EQ(g->txtDivider->toolTip(),
+              QStringLiteral("Divider Number: a whole number from 4 to 127 at this PFD, Index "
+                             "Counter and Mod Control"));
+
+    // A divider that is taken clears the mark.
+    clearRecords();
+    calculate(0, 0, "4");
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_FALSE(platform::isMarkedRefused(g->txtDivider));
+    EXPECT_EQ(m->txtDatarate->text(), QStringLiteral("172.8"));
+}
+
+// The deviation the window sets is planned by the deviation box with the receiver's
+// discriminator: mod control 0 with the divide-by-2 on halves it to 1.35 kHz, a discriminator
+// setting of 2046 that does not fit its ten bits. The calculation is refused whole.
+TEST_F(GaussianPlan, ADeviationTheDiscriminatorCannotHoldKeepsNothing) {
+    f().VcoDiv2Field = bit(13);
+    const uint32_t r2 = word(2);
+    const QString deviation = m->TxtFSKdev->text();
+    calculate(0, 0, "64");
+    ASSERT_FALSE(messageTexts().empty());
+    EXPECT_TRUE(messageTexts().back().startsWith(QStringLiteral("Discriminator setting of ")))
+        << messageTexts().back().toStdString();
+    EXPECT_EQ(word(2), r2);
+    EXPECT_EQ(m->TxtFSKdev->text(), deviation);
+    EXPECT_TRUE(g->lblFdev->text().isEmpty());
+}
