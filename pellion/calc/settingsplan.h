@@ -1,0 +1,137 @@
+#pragma once
+// The settings file of pellion-eval as data: its keys, what an import will set, planned from
+// the file's keys before the first control changes, and what a save writes, in the file's
+// order, from the set-up in force that each window gives. Each window applies its own part of
+// a plan and gives its own part of a save.
+#include "evalkit/calc/settingskeys.h"
+#include "evalkit/calc/windowsettings.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace pellion::calc {
+
+using evalkit::calc::Key;
+using evalkit::calc::KeyReader;
+
+namespace keys {
+inline constexpr Key Chip{u"Phy", u"Chip"};
+inline constexpr Key Modulation{u"Phy", u"Modulation"};
+inline constexpr Key BaudRate{u"Phy", u"BaudRate"};
+inline constexpr Key Frequency{u"Tx", u"Frequency"};
+inline constexpr Key Int{u"Tx", u"INT"};
+inline constexpr Key Frac{u"Tx", u"FRAC"};
+inline constexpr Key PALevel{u"Tx", u"PALevel"};
+inline constexpr Key Deviation{u"Phy", u"Deviation_kHz"};
+inline constexpr Key IndexCounter{u"Phy", u"INDEX_COUNTER"};
+inline constexpr Key DividerFactor{u"Phy", u"DIVIDER_FACTOR"};
+inline constexpr Key ModControl{u"Phy", u"GFSK_MOD_CONTROL"};
+inline constexpr Key PALevelLow{u"Tx", u"PALevelLow"};
+inline constexpr Key IfBandwidth{u"Rx", u"IF_BW"};
+inline constexpr Key MixerLinearity{u"Rx", u"MIXER_LINEARITY"};
+inline constexpr Key LnaMode{u"Rx", u"LNA_MODE"};
+inline constexpr Key CrystalFreq{u"PLL", u"CrystalFreq"};
+inline constexpr Key IcpIndex{u"PLL", u"IcpIndex"};
+inline constexpr Key RefDivider{u"PLL", u"RefDivider"};
+inline constexpr Key VcoBand{u"VCO", u"VCOBand"};
+inline constexpr Key VcoDivider{u"VCO", u"VCODivider"};
+inline constexpr Key Lext{u"VCO", u"Lext"};
+inline constexpr Key VcoBias{u"VCO", u"VCOBias"};
+inline constexpr Key SyncDetect{u"Sync", u"SyncDetect"};
+inline constexpr Key SyncWord{u"Sync", u"SyncWord"};
+inline constexpr Key WordLength{u"Sync", u"Wordlength"};
+inline constexpr Key NumErrors{u"Sync", u"NumErrors"};
+} // namespace keys
+
+// The schemes by their list index; the file names them as the list does, case and all.
+enum SchemeItem { FskScheme, GfskScheme, AskScheme, OokScheme, GookScheme };
+// The schemes with Gaussian settings.
+bool isGaussianScheme(int scheme);
+
+// What the sync-word box's pattern begins with.
+inline const QString SyncWordPrefix = QStringLiteral("0x");
+
+// How far the channel the synthesizer plans may lie from the RF entry: half a step of the
+// fraction (a quarter with the divide-by-2), with room for single precision.
+inline constexpr double RfStepsPerPfd = 1 << 14;
+
+// ---- reading: what the import will set; nullopt leaves a control as it is -------------
+
+struct FrontPanelPlan {
+    std::optional<bool> externalInductor;
+    std::optional<int> icp;
+    std::optional<int> scheme; // list index
+    std::optional<double> deviation;
+    std::optional<int> paLevel;
+    std::optional<int> paLevelLow;
+    std::optional<double> rate; // kbit/s
+    std::optional<int> ifBandwidth;
+};
+
+struct SynthesizerPlan {
+    std::optional<bool> divideBy2;
+    evalkit::calc::SynthesizerEntries entries;
+};
+
+// The Gaussian window's fields, as codes.
+struct GaussianPlan {
+    std::optional<int> indexCounter;
+    std::optional<int> divider;
+    std::optional<int> modControl;
+};
+
+struct SettingsPlan {
+    FrontPanelPlan panel;
+    SynthesizerPlan synthesizer;
+    evalkit::calc::BiasPlan bias;
+    GaussianPlan gaussian;
+    std::optional<int> lnaMode;
+    evalkit::calc::SyncWordPlan sync;
+};
+
+// Every value checked, before the first control changes: what a control cannot take is named
+// in `r` and left out. There is no check of the chip: both variants read the same file.
+SettingsPlan planSettings(KeyReader& r);
+
+// ---- writing: the set-up in force, as the file holds it ------------------------------
+
+struct FrontPanelRecord {
+    bool externalInductor = false;
+    QString modulation; // the list's text
+    QString fskLevel, askLevel, askLowLevel;
+    QString deviationEntry; // the deviation box's text in force
+    QString deviationShown; // the deviation reached, as the panel shows it
+    QString ifBandwidth, icp;
+};
+
+struct SynthesizerRecord {
+    QString rf, crystal;
+};
+
+struct GaussianRecord {
+    QString indexCounter, divider, modControl;
+};
+
+// The registers' own values, as the chip is programmed with them.
+struct FieldsRecord {
+    QString integerN, fracN, lnaMode, refDivider;
+    bool divideBy2 = false;
+};
+
+struct SettingsRecord {
+    QString path;
+    double rateKbps = 0;
+    FrontPanelRecord panel;
+    SynthesizerRecord synthesizer;
+    FieldsRecord fields;
+    GaussianRecord gaussian;
+    evalkit::calc::BiasRecord bias;
+    evalkit::calc::SyncWordRecord sync;
+};
+
+// Writes every key in the file's order; each scheme writes its own keys, and those of other
+// schemes that the file holds stay.
+void writeSettings(const SettingsRecord& s, const evalkit::calc::KeyWriter& write);
+
+} // namespace pellion::calc
