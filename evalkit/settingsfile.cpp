@@ -32,11 +32,28 @@ std::optional<platform::ProfileDocument> loadSettingsFile(ProgramContext& app,
     return std::move(loaded.document);
 }
 
-// The import's closing message, when a value was not taken as it stands.
-void reportSummary(ProgramContext& app, const QString& path, const calc::KeyReader& r) {
-    const QString summary = r.summary(fileName(path));
-    if (!summary.isEmpty())
-        app.messages().message(summary, platform::MsgIcon::Exclamation);
+// The import's one message: the summary of what was not taken as it stands, followed by what
+// the plans said while the file was put through the controls (why a value was not taken). A
+// plan's own warning on its own would speak of a window that is not on screen, and one import
+// is one action: one box.
+void reportImport(ProgramContext& app, const QString& path, const calc::KeyReader& r,
+                  const std::vector<platform::Message>& said) {
+    QStringList texts;
+    if (const QString summary = r.summary(fileName(path)); !summary.isEmpty())
+        texts << summary;
+    bool beep = false;
+    platform::MsgIcon icon = platform::MsgIcon::Exclamation;
+    for (const platform::Message& m : said) {
+        if (texts.contains(m.text))
+            continue;
+        if (texts.isEmpty())
+            icon = m.icon;
+        texts << m.text;
+        beep = beep || m.beep;
+    }
+    if (texts.isEmpty())
+        return;
+    app.messages().say({texts.join(QStringLiteral("\n\n")), icon, std::nullopt, beep});
 }
 
 } // namespace
@@ -79,8 +96,12 @@ void importSettings(ProgramContext& app, const QString& path,
         app.messages().message(*refusal);
         return;
     }
-    import(r);
-    reportSummary(app, path, r);
+    std::vector<platform::Message> said;
+    {
+        const platform::MessageService::Hold hold(app.messages(), said);
+        import(r);
+    }
+    reportImport(app, path, r, said);
 }
 
 QString indexText(const QComboBox* list) {

@@ -69,9 +69,16 @@ std::optional<QString> KeyReader::numberText(const Key& k, qsizetype maxLength) 
     return t;
 }
 
-std::nullopt_t KeyReader::skip(const Key& k) {
-    if (const QString key = keyText(k); !skipped_.contains(key))
-        skipped_ << key;
+std::nullopt_t KeyReader::skip(const Key& k, const QString& why) {
+    const QString key = keyText(k);
+    const QString named = why.isEmpty() ? key : QStringLiteral("%1 (%2)").arg(key, why);
+    if (const qsizetype at = skipped_.indexOf(key); at >= 0) {
+        if (!why.isEmpty())
+            skippedNamed_[at] = named;
+        return std::nullopt;
+    }
+    skipped_ << key;
+    skippedNamed_ << named;
     return std::nullopt;
 }
 
@@ -117,7 +124,7 @@ QString KeyReader::summary(const QString& file) const {
     if (!skipped_.isEmpty())
         sentences << QStringLiteral("These settings in %1 could not be used and were left as "
                                     "they were: %2")
-                         .arg(file, skipped_.join(list));
+                         .arg(file, skippedNamed_.join(list));
     if (const QStringList otherwise = readOtherwise(); !otherwise.isEmpty())
         sentences << QStringLiteral("These settings in %1 were not taken as they are written: %2")
                          .arg(file, otherwise.join(list));

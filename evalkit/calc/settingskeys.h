@@ -105,8 +105,9 @@ public:
     template <std::size_t N>
     std::optional<int> nameIndex(const Key& k, const std::array<const char16_t*, N>& names);
 
-    // Notes the key as left out.
-    std::nullopt_t skip(const Key& k);
+    // Notes the key as left out; `why`, when given, is said beside it in the summary (the last
+    // reason noted for a key counts).
+    std::nullopt_t skip(const Key& k, const QString& why = {});
     // Notes that the key's text is taken as `value` (the last note of a key counts).
     void readAs(const Key& k, const QString& value);
 
@@ -132,6 +133,7 @@ private:
 
     const platform::ProfileDocument& document_;
     QStringList skipped_;
+    QStringList skippedNamed_; // skipped_ as the summary names them, reasons and all
     std::vector<Reading> readAs_;
     QStringList missing_;
 };

@@ -155,11 +155,11 @@ TEST_F(Settings, MissingNumberKeysReadAsZero) {
     ImportSettings(*app, gaussian);
     EXPECT_EQ(messageTexts(),
               (std::vector<QString>{
-                  QStringLiteral("Data rate of 691.200 kbit/s is above the maximum of 201.4 "
-                                 "kbit/s. Please raise the Divider Number or the Index Counter"),
                   evaltest::summaryMessage(
                       gaussian, {}, QStringLiteral("[Phy] DIVIDER_FACTOR (missing) as 1"),
-                      QStringLiteral("[Phy] INDEX_COUNTER, [Phy] GFSK_MOD_CONTROL"))}));
+                      QStringLiteral("[Phy] INDEX_COUNTER, [Phy] GFSK_MOD_CONTROL")) +
+                  QStringLiteral("\n\nData rate of 691.200 kbit/s is above the maximum of 201.4 "
+                                 "kbit/s. Please raise the Divider Number or the Index Counter")}));
     EXPECT_EQ(m->cmbModulation->currentIndex(), 1);
     EXPECT_EQ(f().TxDeviationField, 1 << 15);
     EXPECT_EQ(f().GfskIndexCounterField, 0);

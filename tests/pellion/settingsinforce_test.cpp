@@ -288,17 +288,17 @@ TEST_F(InForce, AFileWithoutSettingsSaysWhatWasFound) {
     EXPECT_EQ(messageTexts()[0], evaltest::VersionMessage);
 }
 
-// A crystal the synthesizer refuses is named with the file, after the synthesizer's own
-// message; the synthesizer window keeps the frequencies in force.
+// A crystal the synthesizer refuses is named with the file, in the import's one message that
+// also gives the synthesizer's own words; the synthesizer window keeps the frequencies in force.
 TEST_F(InForce, AnEntryTheSynthesizerRefusesIsNamed) {
     const QString path =
         settingsFile({QStringLiteral("Tx/Frequency=868.3"), QStringLiteral("PLL/CrystalFreq=200")});
     const float crystal = w().CrystalFrequencyMHz;
     clearRecords();
     ImportSettings(*app, path);
-    ASSERT_GE(messageTexts().size(), 2u);
-    EXPECT_EQ(messageTexts().back(),
-              evaltest::skippedMessage(path, QStringLiteral("[PLL] CrystalFreq")));
+    ASSERT_EQ(messageTexts().size(), 1u);
+    EXPECT_TRUE(messageTexts()[0].startsWith(
+        evaltest::skippedMessage(path, QStringLiteral("[PLL] CrystalFreq")) + "\n\n"));
     EXPECT_EQ(w().CrystalFrequencyMHz, crystal);
     EXPECT_NEAR(platform::textToNumber(app->synthform().TxtCrystal1->text()).value_or(0), crystal,
                 1e-5);

@@ -165,8 +165,8 @@ TEST_F(InForce, AMissingPrescalerSelectsEightNine) {
     EXPECT_TRUE(app->frmOtherFeatures().togprescaler->isOn());
 }
 
-// An entry the synthesizer refuses is named with the file and the key, after the synthesizer's
-// own message; the rest of the file applies.
+// An entry the synthesizer refuses is named with the file and the key, in one message with the
+// synthesizer's own words; the rest of the file applies.
 TEST_F(InForce, AnEntryTheSynthesizerRefusesIsNamedWithTheFile) {
     const QString path = temp("crystal.txt");
     testfiles::writeBytes(path, "[File]\r\nVersion=1\r\n[PLL]\r\nCrystalFreq=41\r\nRefDivider=0\r\n"
@@ -176,11 +176,10 @@ TEST_F(InForce, AnEntryTheSynthesizerRefusesIsNamedWithTheFile) {
     const float crystal = w().CrystalFrequencyMHz;
     clearRecords();
     ImportSettings(*app, path);
-    ASSERT_EQ(messageTexts().size(), 2u);
-    EXPECT_EQ(messageTexts()[0],
-              QStringLiteral("Invalid entry in PFD Comparison Frequency. (Fmax = 40MHz)"));
-    EXPECT_EQ(messageTexts()[1],
-              evaltest::skippedMessage(path, QStringLiteral("[PLL] CrystalFreq")));
+    EXPECT_EQ(messageTexts(),
+              std::vector<QString>{
+                  evaltest::skippedMessage(path, QStringLiteral("[PLL] CrystalFreq")) +
+                  QStringLiteral("\n\nInvalid entry in PFD Comparison Frequency. (Fmax = 40MHz)")});
     EXPECT_EQ(w().CrystalFrequencyMHz, crystal);
     EXPECT_EQ(f().ChargePumpField, 3 << 6);
     // The synthesizer window, loaded unseen, shows the crystal in force.
