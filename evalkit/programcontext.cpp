@@ -89,6 +89,19 @@ std::function<void()> ProgramContext::captureSetUp() {
     };
 }
 
+bool ProgramContext::writeAtOnce(const std::function<void()>& change,
+                                  const std::function<bool()>& write,
+                                  const std::function<void()>& showInForce) {
+    const std::function<void()> fieldsBefore = captureStore();
+    change();
+    if (write())
+        return true;
+    fieldsBefore();
+    showInForce();
+    UpdateAllRegisterLabels();
+    return false;
+}
+
 bool ProgramContext::isLoaded(const QString& windowName) const {
     if (windowName == platform::WindowRegistry::designName<FrontPanelWindow>())
         return mainLoaded();

@@ -52,6 +52,16 @@ public:
     // A whole word past the field store over the chosen board (raw windows, test words).
     bool sendWord(uint32_t bits) { return link().sendWord(bits); }
 
+    // The handler of a control that writes at once (a list, a switch, a check box whose choice
+    // goes to the chip as it is made): `change` stores the choice's fields, `write` sends its
+    // words and says whether they all went out. When one went nowhere (no board claimed, the
+    // USB link closed, a port call that failed), the fields go back to what they held before
+    // `change`, `showInForce` puts the control back to the choice those fields stand for (its
+    // signals blocked, so no handler runs), and the read-outs are refreshed: the screen never
+    // shows a choice the chip did not get. Returns whether the write went out.
+    bool writeAtOnce(const std::function<void()>& change, const std::function<bool()>& write,
+                     const std::function<void()>& showInForce);
+
     // Whether the window called `name` is loaded ("Main" for the front panel), or the window
     // of class W.
     bool isLoaded(const QString& windowName) const;
