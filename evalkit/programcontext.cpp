@@ -90,8 +90,8 @@ std::function<void()> ProgramContext::captureSetUp() {
 }
 
 bool ProgramContext::writeAtOnce(const std::function<void()>& change,
-                                  const std::function<bool()>& write,
-                                  const std::function<void()>& showInForce) {
+                                 const std::function<bool()>& write,
+                                 const std::function<void()>& showInForce) {
     const std::function<void()> fieldsBefore = captureStore();
     change();
     if (write())
