@@ -254,9 +254,7 @@ MenuItem FrontPanelWindow::printItem() {
 }
 
 MenuItem FrontPanelWindow::exitItem(const QString& text) {
-    return {&Exitmenu, "Exitmenu", text, [this] {
-                Exitmenu_Click();
-            }};
+    return {&Exitmenu, "Exitmenu", text, [this] { Exitmenu_Click(); }, true};
 }
 
 void FrontPanelWindow::setColumns(std::initializer_list<QLayout*> columns) {

@@ -9,6 +9,10 @@ class QAction;
 class QMenuBar;
 class QObject;
 
+namespace platform {
+class EntryRefusals;
+}
+
 namespace evalkit {
 
 struct MenuItem {
@@ -16,6 +20,7 @@ struct MenuItem {
     const char* name;
     QString text;
     std::function<void()> triggered = {}; // none: the item does nothing
+    bool endsProgram = false;             // the program ends: an open entry is dropped
 };
 
 struct Menu {
@@ -24,7 +29,9 @@ struct Menu {
     std::vector<MenuItem> items;
 };
 
-// Adds the menus to the bar; each item's handler runs in `context`.
-void addMenus(QMenuBar* bar, QObject* context, const std::vector<Menu>& menus);
+// Adds the menus to the bar; each item's handler runs in `context`, after the entry the user
+// left open in `entries` is committed (or, for an item that ends the program, dropped).
+void addMenus(QMenuBar* bar, QObject* context, platform::EntryRefusals& entries,
+              const std::vector<Menu>& menus);
 
 } // namespace evalkit

@@ -12,7 +12,9 @@ namespace evalkit {
 ProgramContext::ProgramContext(platform::PlatformServices services)
     : services_(services), entries_(std::make_unique<platform::EntryRefusals>(
                                *services_.messages, [this] { return captureSetUp(); })),
-      actions_(*services_.messages) {}
+      actions_(*services_.messages) {
+    entries_->setProgramWindow([this] { return frontPanel(); });
+}
 
 ProgramContext::~ProgramContext() = default;
 

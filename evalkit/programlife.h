@@ -78,6 +78,8 @@ template <class App, class Store, class Panel> ProgramLife<App, Store, Panel>::~
 }
 
 template <class App, class Store, class Panel> void ProgramLife<App, Store, Panel>::closeWindows() {
+    // The program ends: an entry still open was never in force, and its windows go now.
+    entries().dropOpenEntry();
     destroyWindows();
     main_.reset();
 }

@@ -70,7 +70,7 @@ void ZantrelPanel::addMenus(const SettingsWindows& windows, const std::vector<Me
          }},
     };
     menus.insert(menus.end(), more.begin(), more.end());
-    evalkit::addMenus(menuBar(), this, menus);
+    evalkit::addMenus(menuBar(), this, context().entries(), menus);
 }
 
 } // namespace evalkit

@@ -3,14 +3,20 @@
 #include "platform/core/numbers.h"
 #include "platform/entrymark.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -18,7 +24,7 @@ namespace platform {
 
 namespace {
 
-// Watches the whole program while an entry is typed, for a control about to act.
+// Watches the whole program's input, for a control about to act.
 class OtherControls : public QObject {
 public:
     explicit OtherControls(std::function<void(QObject*, QEvent*)> seen) : seen_(std::move(seen)) {}
@@ -47,10 +53,22 @@ std::vector<Message> eachOnce(std::vector<Message> messages) {
 } // namespace
 
 EntryRefusals::EntryRefusals(MessageService& messages, SetUpCapture capture, QObject* parent)
-    : QObject(parent), messages_(messages), capture_(std::move(capture)) {}
+    : QObject(parent), messages_(messages), capture_(std::move(capture)) {
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        auto* others =
+            new OtherControls([this](QObject* target, QEvent* event) { input(target, event); });
+        others->setParent(this);
+        app->installEventFilter(others);
+        application_ = others;
+    }
+}
 
 EntryRefusals::~EntryRefusals() {
     stopTyping();
+    if (application_) {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->removeEventFilter(application_);
+    }
 }
 
 void EntryRefusals::watch(QLineEdit* box, const EntryName& name, std::function<void()> handler) {
@@ -163,27 +181,6 @@ void EntryRefusals::edited(QLineEdit* box) {
         if (capture_)
             t.putBack = capture_();
         typing_ = std::move(t);
-        if (QCoreApplication* app = QCoreApplication::instance()) {
-            auto* others = new OtherControls([this](QObject* target, QEvent* event) {
-                switch (event->type()) {
-                case QEvent::MouseButtonPress:
-                case QEvent::MouseButtonDblClick:
-                case QEvent::Wheel:
-                    // Only widgets: the window gets a click before the control in it does.
-                    if (qobject_cast<QWidget*>(target) && !insideTypedBox(target))
-                        commitTyping();
-                    break;
-                case QEvent::Shortcut:
-                    commitTyping();
-                    break;
-                default:
-                    break;
-                }
-            });
-            others->setParent(this);
-            app->installEventFilter(others);
-            application_ = others;
-        }
     }
     userChange_ = box;
 }
@@ -212,7 +209,7 @@ void EntryRefusals::changed(QLineEdit* box) {
     b->lastText = box->text();
 }
 
-void EntryRefusals::committed(QLineEdit* box) {
+void EntryRefusals::committed(QLineEdit* box, Say when) {
     // From here on the text is the user's committed entry: a later plan with it (another
     // window's change) says its refusals at once.
     box->setModified(false);
@@ -222,7 +219,7 @@ void EntryRefusals::committed(QLineEdit* box) {
     stopTyping();
     std::vector<Message> messages = eachOnce(std::move(t.latest));
     if (!isMarkedRefused(box)) {
-        showMessages(messages_, messages);
+        tell(std::move(messages), when);
         return;
     }
     const QString accepts = refusalAccepts(box);
@@ -242,30 +239,178 @@ void EntryRefusals::committed(QLineEdit* box) {
     else
         messages.back().text +=
             (hint.isEmpty() ? QString() : QLatin1Char('\n') + hint) + QStringLiteral("\n\n") + kept;
-    showMessages(messages_, messages);
+    tell(std::move(messages), when);
 }
 
-void EntryRefusals::commitTyping() {
+void EntryRefusals::tell(std::vector<Message> messages, Say when) {
+    if (when == Say::Now) {
+        showMessages(messages_, messages);
+        return;
+    }
+    for (Message& m : messages)
+        held_.push_back(std::move(m));
+    if (when == Say::Soon && awaiting_ == Awaiting::Nothing && !held_.empty() && !sayScheduled_) {
+        sayScheduled_ = true;
+        QTimer::singleShot(0, this, [this] { sayHeld(); });
+    }
+}
+
+void EntryRefusals::sayHeld() {
+    sayScheduled_ = false;
+    awaiting_ = Awaiting::Nothing;
+    std::vector<Message> held = eachOnce(std::move(held_));
+    held_.clear();
+    showMessages(messages_, held);
+}
+
+void EntryRefusals::await(Awaiting release, const QEvent* press) {
+    awaiting_ = release;
+    const auto* input =
+        press && press->isInputEvent() ? static_cast<const QInputEvent*>(press) : nullptr;
+    pressTime_ = input ? input->timestamp() : 0;
+    awaitedKey_ = press && press->type() == QEvent::KeyPress
+                      ? static_cast<const QKeyEvent*>(press)->key()
+                      : 0;
+}
+
+void EntryRefusals::sayHeldBefore(const QEvent* press) {
+    // The window and then the control get the same press; a later press whose release never
+    // came (the control pressed went away) says what was held before it acts.
+    if (awaiting_ == Awaiting::Nothing || held_.empty())
+        return;
+    if (static_cast<const QInputEvent*>(press)->timestamp() != pressTime_)
+        sayHeld();
+}
+
+void EntryRefusals::commitTyping(Say when) {
     if (typing_)
-        committed(typing_->box);
+        committed(typing_->box, when);
+}
+
+void EntryRefusals::commitOpenEntry() {
+    commitTyping(Say::Now);
+    if (!held_.empty())
+        sayHeld();
+}
+
+void EntryRefusals::dropOpenEntry() {
+    stopTyping();
+    userChange_ = nullptr;
+    held_.clear();
+    awaiting_ = Awaiting::Nothing;
 }
 
 void EntryRefusals::stopTyping() {
     typing_.reset();
-    if (application_) {
-        if (QCoreApplication* app = QCoreApplication::instance())
-            app->removeEventFilter(application_);
-        application_->deleteLater();
-    }
-    application_ = nullptr;
 }
 
 bool EntryRefusals::insideTypedBox(const QObject* target) const {
+    if (!typing_)
+        return false;
     for (const QObject* o = target; o; o = o->parent()) {
-        if (typing_ && o == typing_->box)
+        if (o == typing_->box)
             return true;
     }
-    return false;
+    // A key or a wheel the box leaves to its parents goes on to them as the same event.
+    const auto* widget = qobject_cast<const QWidget*>(target);
+    return widget && widget->isAncestorOf(typing_->box);
+}
+
+bool EntryRefusals::actsOnNothing(const QObject* target) {
+    const auto* widget = qobject_cast<const QWidget*>(target);
+    if (!widget)
+        return false;
+    const QWidget* window = widget->window();
+    return qobject_cast<const QMenuBar*>(widget) || qobject_cast<const QMenu*>(window) ||
+           qobject_cast<const QMessageBox*>(window) || window->windowType() == Qt::ToolTip;
+}
+
+void EntryRefusals::input(QObject* target, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        sayHeldBefore(event);
+        if (!typing_)
+            break;
+        // The window gets the press first, and gives the focus to the control under the mouse
+        // before that control sees the press: the entry is settled as the window gets it.
+        QObject* control = target;
+        if (qobject_cast<QWindow*>(target))
+            control = QApplication::widgetAt(
+                static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        if (!qobject_cast<QWidget*>(control) || insideTypedBox(control) || actsOnNothing(control))
+            break;
+        await(Awaiting::MouseRelease, event);
+        commitTyping(Say::AfterRelease);
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        if (awaiting_ == Awaiting::MouseRelease) {
+            awaiting_ = Awaiting::Nothing;
+            // Said once the release has been handled: the click acts first.
+            tell({}, Say::Soon);
+        }
+        break;
+    case QEvent::KeyPress: {
+        sayHeldBefore(event);
+        // Keys in the box itself are its own (Return and leaving it commit there).
+        if (!typing_ || !qobject_cast<QWidget*>(target) || insideTypedBox(target) ||
+            actsOnNothing(target))
+            break;
+        await(Awaiting::KeyRelease, event);
+        commitTyping(Say::AfterRelease);
+        break;
+    }
+    case QEvent::KeyRelease: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (awaiting_ == Awaiting::KeyRelease && !key->isAutoRepeat() &&
+            key->key() == awaitedKey_) {
+            awaiting_ = Awaiting::Nothing;
+            tell({}, Say::Soon);
+        }
+        break;
+    }
+    case QEvent::Shortcut:
+        // A button's accelerator or a menu item's key: the control acts once this event has
+        // been handled, and nothing of it is held down, so the message comes first. Opening a
+        // menu from the menu bar acts on nothing.
+        if (typing_ && !actsOnNothing(target))
+            commitTyping(Say::Now);
+        break;
+    case QEvent::Wheel:
+        if (typing_ && qobject_cast<QWidget*>(target) && !insideTypedBox(target) &&
+            !actsOnNothing(target))
+            commitTyping(Say::Soon);
+        break;
+    case QEvent::WindowActivate: {
+        // Another window of the program made active: the user goes to work there.
+        auto* window = qobject_cast<QWidget*>(target);
+        if (!typing_ || !window || !window->isWindow() || actsOnNothing(window) ||
+            window->windowType() == Qt::Popup || window == typing_->box->window())
+            break;
+        if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+            await(Awaiting::MouseRelease, nullptr);
+            commitTyping(Say::AfterRelease);
+        } else {
+            commitTyping(Say::Soon);
+        }
+        break;
+    }
+    case QEvent::Close: {
+        auto* window = qobject_cast<QWidget*>(target);
+        if (!window || !window->isWindow() || actsOnNothing(window))
+            break;
+        if (programWindow_ && window == programWindow_()) {
+            dropOpenEntry();
+            break;
+        }
+        // A close box: the window's closing check must find the entry in force.
+        commitTyping(Say::Soon);
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 QString EntryRefusals::keptText(const EntryName& name, const QString& inForce) {
@@ -304,8 +449,16 @@ bool EntryRefusals::eventFilter(QObject* watched, QEvent* event) {
         // Another window taking the focus (a message box, a menu, another program) is no
         // commit: the user comes back to the entry.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            break;
+        // Taken by a press on another control: its release must find no message box.
+        if (reason == Qt::MouseFocusReason && QGuiApplication::mouseButtons() != Qt::NoButton &&
+            typing_ && typing_->box == box) {
+            await(Awaiting::MouseRelease, nullptr);
+            committed(box, Say::AfterRelease);
+        } else {
             committed(box);
+        }
         break;
     }
     case QEvent::Hide:

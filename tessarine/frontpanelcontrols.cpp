@@ -266,7 +266,7 @@ void Main::buildMenus() {
     const auto clockOut = showsModal([this] { return &app_.frmClockOut(); });
     const auto registers = showsModal([this] { return &app_.frmRegisters(); });
     evalkit::addMenus(
-        menuBar(), this,
+        menuBar(), this, app_.entries(),
         {
             {"Filemenu",
              QStringLiteral("&File"),

@@ -1,8 +1,24 @@
 #include "testing/recordingservices.h"
 
+#include <QMessageBox>
+#include <QTimer>
+
 #include <QWidget>
 
 namespace platform {
+
+MsgResult RecordingMessageService::show(const MessageRecord& record) {
+    messages.push_back(record);
+    if (modal) {
+        QMessageBox box;
+        box.setText(record.text);
+        box.setWindowTitle(record.title);
+        // Closed once the box's own loop has handled what was queued before it.
+        QTimer::singleShot(0, &box, [&box] { box.done(QMessageBox::Ok); });
+        box.exec();
+    }
+    return answer;
+}
 
 std::vector<QString> RecordingMessageService::texts() const {
     std::vector<QString> out;

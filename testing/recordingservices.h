@@ -27,6 +27,10 @@ public:
     std::vector<MessageRecord> messages;
     int beeps = 0;
     MsgResult answer = MsgResult::Ok;
+    // Each message is also shown as a real modal message box, which runs its own event loop
+    // until it is closed (at once): what the queue holds meanwhile, the release of a press
+    // among it, meets a box on screen, as the user's input does.
+    bool modal = false;
 
     std::vector<QString> texts() const;
     // A test clears the record between the actions it plays.
@@ -37,10 +41,7 @@ public:
     }
 
 protected:
-    MsgResult show(const MessageRecord& record) override {
-        messages.push_back(record);
-        return answer;
-    }
+    MsgResult show(const MessageRecord& record) override;
 };
 
 // Hands out scripted answers in order; an exhausted script answers "cancelled".

@@ -59,8 +59,9 @@ struct InForce : evaltest::FileFixture<CorvaneFixture> {
 
 } // namespace
 
-// Typed key by key, "80" passes through "8", which the box takes; "80" is above 75. The chip
-// plans 8 kbit/s: so do both files.
+// Typed key by key, "80" passes through "8", which the box takes; "80" is above 75. Choosing a
+// save from the menu commits the entry first: it is refused, the set-up before the typing (4
+// kbit/s) is put back and said once, and both files hold that rate, never the refused one.
 TEST_F(InForce, ARefusedDataRateIsSavedAsTheRateInForce) {
     typeOver(m->txtDatarate, QStringLiteral("80"));
     ASSERT_TRUE(platform::isMarkedRefused(m->txtDatarate));
@@ -68,15 +69,18 @@ TEST_F(InForce, ARefusedDataRateIsSavedAsTheRateInForce) {
     const QString settings = temp("settings.txt");
     answer(settings);
     m->mnuWriteOmbrelle->trigger();
-    EXPECT_EQ(value(settings, "Phy", "BaudRate"), QStringLiteral("8000"));
+    ASSERT_EQ(messageTexts().size(), 1u);
+    EXPECT_TRUE(messageTexts()[0].endsWith(QStringLiteral("The data rate is left at 4 kbps.")))
+        << messageTexts()[0].toStdString();
+    EXPECT_EQ(m->txtDatarate->text(), QStringLiteral("4"));
+    EXPECT_EQ(value(settings, "Phy", "BaudRate"), QStringLiteral("4000"));
     const QString zantrel = temp("link.ini");
     answer(zantrel);
     m->mnuCreatenewini->trigger();
-    EXPECT_EQ(value(zantrel, "Phy", "baud_rate"), QStringLiteral("8000"));
+    EXPECT_EQ(value(zantrel, "Phy", "baud_rate"), QStringLiteral("4000"));
     EXPECT_EQ(value(zantrel, "Mac", "beacon_length_correction"),
-              platform::numberText(*evalkit::beaconLengthCorrection(8000)));
-    EXPECT_TRUE(messageTexts().empty());
-    EXPECT_EQ(m->txtDatarate->text(), QStringLiteral("80"));
+              platform::numberText(*evalkit::beaconLengthCorrection(4000)));
+    EXPECT_EQ(messageTexts().size(), 1u);
 
     evaltest::OtherProgram<CorvaneApp> loaded;
     loaded.app->start({QLatin1Char('"') + settings + QLatin1Char('"')});

@@ -6,6 +6,7 @@
 #include "evalkit/registercolumn.h"
 #include "link/registerreadout.h"
 #include "platform/clickablelabel.h"
+#include "platform/entryrefusals.h"
 #include "platform/toggle.h"
 
 #include <QAction>
@@ -22,13 +23,17 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "testing/recordingservices.h"
+
 namespace {
 
 TEST(MenuTable, BuildsMenusAndItemsInOrderWithNamesTextsAndHandlers) {
     QMainWindow window;
+    platform::RecordingMessageService messages;
+    platform::EntryRefusals entries(messages);
     QAction *open = nullptr, *quiet = nullptr;
     int opened = 0;
-    evalkit::addMenus(window.menuBar(), &window,
+    evalkit::addMenus(window.menuBar(), &window, entries,
                       {
                           {"mnuFile",
                            QStringLiteral("&File"),

@@ -5,12 +5,16 @@
 // text is said at once; nothing is said twice for the same entry.
 #include "../support/userinput.h"
 
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcutEvent>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -182,6 +186,9 @@ TEST_F(EntryRefusals, AnotherControlActsOnlyOnceTheEntryIsSettled) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 3, bar->height() / 2));
     EXPECT_EQ(valueWhenBarMoved, 5);
     EXPECT_EQ(box->text(), QStringLiteral("5"));
+    // The message comes once the click has been handled.
+    EXPECT_TRUE(said().empty());
+    QCoreApplication::processEvents();
     EXPECT_EQ(said().size(), 1u);
 }
 
@@ -235,6 +242,141 @@ TEST_F(EntryRefusals, EachActionSaysEachNoticeOnce) {
     messages.message(QStringLiteral("Sure?"), platform::MsgIcon::Question, std::nullopt,
                      platform::MsgButtons::YesNo);
     EXPECT_EQ(said(), (std::vector<QString>{"Twice", "Twice", "Sure?", "Sure?"}));
+}
+
+// The entry is committed before anything else of the user's acts, wherever it is: a click, a
+// key, a wheel, another window made active, a close box. A click or a key then acts once, on the
+// set-up put back, and the message comes after it: a message box between a press and its
+// release would swallow the release.
+struct CommitsFirst : EntryRefusals {
+    // A second window of the program, with its own entry and a check before it closes.
+    struct Second : QWidget {
+        QLineEdit* box = new QLineEdit(QStringLiteral("3"));
+        QCheckBox* invert = new QCheckBox(QStringLiteral("Invert"));
+        QString boxWhenClosing;
+        Second() {
+            auto* layout = new QVBoxLayout(this);
+            layout->addWidget(box);
+            layout->addWidget(invert);
+        }
+        void closeEvent(QCloseEvent* event) override {
+            boxWhenClosing = box->text();
+            QWidget::closeEvent(event);
+        }
+    };
+    QPushButton* act = new QPushButton(QStringLiteral("Act"));
+    Second second;
+    Handler secondHandler{refusals, messages, second.box, otherLabel, 10, 3};
+    int clicks = 0;
+    double valueAtClick = -1;
+    std::size_t saidAtClick = 0;
+    double valueWhenInverted = -1;
+
+    void SetUp() override {
+        EntryRefusals::SetUp();
+        window.layout()->addWidget(act);
+        act->show();
+        window.layout()->activate();
+        QObject::connect(act, &QPushButton::clicked, &window, [this] {
+            ++clicks;
+            valueAtClick = handler.value;
+            saidAtClick = said().size();
+        });
+        QObject::connect(second.invert, &QCheckBox::toggled, &window,
+                         [this] { valueWhenInverted = handler.value; });
+        refusals.watch(second.box, {QStringLiteral("second number")}, [this] { secondHandler(); });
+        second.show();
+    }
+};
+
+TEST_F(CommitsFirst, APressAndItsReleaseActOnceOnTheSetUpPutBack) {
+    messages.modal = true;
+    evaltest::typeInto(box, QStringLiteral("15"));
+    evaltest::pressAndRelease(act);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(valueAtClick, 5);
+    EXPECT_EQ(saidAtClick, 0u);
+    EXPECT_FALSE(act->isDown());
+    EXPECT_EQ(said(), (std::vector<QString>{"Above 10\n\nThe number is left at 5 units."}));
+
+    // A taken entry's own warning comes after the click too, once.
+    messages.clear();
+    evaltest::typeInto(box, QStringLiteral("9"));
+    evaltest::pressAndRelease(act);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(valueAtClick, 9);
+    EXPECT_EQ(saidAtClick, 0u);
+    EXPECT_EQ(said(), std::vector<QString>{QStringLiteral("Close to the limit")});
+}
+
+TEST_F(CommitsFirst, AKeyInAnotherWindowCommitsFirstAndWhatItDidStands) {
+    evaltest::typeInto(box, QStringLiteral("15"));
+    QTest::keyClick(second.invert, Qt::Key_Space);
+    EXPECT_EQ(valueWhenInverted, 5);
+    EXPECT_TRUE(second.invert->isChecked());
+    evaltest::settle();
+    EXPECT_EQ(said().size(), 1u);
+    // The entry was settled there: back in its box, Return puts nothing back again.
+    evaltest::pressReturn(box);
+    EXPECT_TRUE(second.invert->isChecked());
+    EXPECT_EQ(said().size(), 1u);
+    EXPECT_EQ(handler.value, 5);
+}
+
+TEST_F(CommitsFirst, AWheelAnotherWindowMadeActiveOrAShortcutCommits) {
+    const auto wheel = [](QWidget* w) {
+        QWheelEvent e(QPointF(w->rect().center()), w->mapToGlobal(QPointF(w->rect().center())),
+                      QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    // A wheel over the box itself is the box's own: nothing is committed.
+    evaltest::typeInto(box, QStringLiteral("15"));
+    wheel(box);
+    EXPECT_EQ(box->text(), QStringLiteral("15"));
+    wheel(bar);
+    EXPECT_EQ(valueWhenBarMoved, 5);
+    evaltest::settle();
+    EXPECT_EQ(said().size(), 1u);
+
+    evaltest::typeInto(box, QStringLiteral("15"));
+    QEvent activated(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&second, &activated);
+    EXPECT_EQ(box->text(), QStringLiteral("5"));
+    evaltest::settle();
+    EXPECT_EQ(said().size(), 2u);
+
+    evaltest::typeInto(box, QStringLiteral("15"));
+    QShortcutEvent shortcut(QKeySequence(QStringLiteral("Alt+A")), 0);
+    QCoreApplication::sendEvent(act, &shortcut);
+    EXPECT_EQ(box->text(), QStringLiteral("5"));
+    EXPECT_EQ(said().size(), 3u);
+}
+
+TEST_F(CommitsFirst, ACloseBoxCommitsBeforeTheWindowChecksItself) {
+    evaltest::typeInto(second.box, QStringLiteral("81"));
+    second.close();
+    EXPECT_EQ(second.boxWhenClosing, QStringLiteral("3"));
+    evaltest::settle();
+    EXPECT_EQ(said(), (std::vector<QString>{"Above 10\n\nThe second number is left at 3."}));
+}
+
+TEST_F(CommitsFirst, WhenTheProgramEndsTheOpenEntryIsDroppedWithoutAWord) {
+    refusals.setProgramWindow([this] { return &window; });
+    evaltest::typeInto(box, QStringLiteral("15"));
+    window.close();
+    evaltest::settle();
+    EXPECT_TRUE(said().empty());
+
+    // A menu item that ends the program drops it; any other commits it and says so at once.
+    window.show();
+    evaltest::typeInto(box, QStringLiteral("150"));
+    refusals.dropOpenEntry();
+    evaltest::leaveBox(box);
+    EXPECT_TRUE(said().empty());
+    evaltest::typeInto(box, QStringLiteral("15"));
+    refusals.commitOpenEntry();
+    EXPECT_EQ(said().size(), 1u);
 }
 
 // The controls put back are put back quietly: no handler runs, a radio button of a group takes

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -107,6 +108,30 @@ inline void leaveBox(QWidget* box) {
     }
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(box, &out);
+}
+
+// What the user's last input queued (a message said once a click has been handled, a notice
+// of what an action did not send) is handled, as the event loop would go on to handle it.
+inline void settle() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// A press and a release of the left mouse button on `control` (at its centre unless `at` is
+// given), queued as the window system hands the user's over: the release waits in the queue
+// while the press is handled, so a message box opened from inside the press (with its own
+// event loop) would meet it, as it meets the user's. Returns once both, and what they queued,
+// have been handled.
+inline void pressAndRelease(QWidget* control, QPoint at = {}) {
+    const QPointF local = at.isNull() ? QPointF(control->rect().center()) : QPointF(at);
+    const QPointF global = control->mapToGlobal(local);
+    QCoreApplication::postEvent(control,
+                                new QMouseEvent(QEvent::MouseButtonPress, local, global,
+                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(control,
+                                new QMouseEvent(QEvent::MouseButtonRelease, local, global,
+                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    settle();
 }
 
 } // namespace evaltest
