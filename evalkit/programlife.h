@@ -12,7 +12,9 @@
 #include "link/registerlink.h"
 
 #include <QStringList>
+#include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class QComboBox;
@@ -54,12 +56,20 @@ protected:
     bool mainLoaded() const override { return main_ != nullptr; }
     QWidget* frontPanel() const override;
     std::function<void()> captureStore() override {
-        // The records of what went out belong to the board traffic, not to the set-up.
+        // The records of what went out belong to the board traffic, not to the set-up: a word
+        // that reached the board meanwhile stays recorded as written.
         return [this, f = store_.f, w = store_.w] {
             const reglink::TransportValues sent = store_.w;
+            std::array<std::optional<double>, 16> written;
+            for (int n = 0; n < int(written.size()); ++n)
+                written[n] = store_.lastWritten(n);
             store_.f = f;
             store_.w = w;
             static_cast<reglink::TransportValues&>(store_.w) = sent;
+            for (int n = 0; n < int(written.size()); ++n) {
+                if (written[n])
+                    store_.rememberWritten(n, *written[n]);
+            }
         };
     }
     // Secondary windows go first: none of them outlives the panel it touches. A context whose
