@@ -231,6 +231,7 @@ bool RegisterLink::sendParallel(double word) {
 void RegisterLink::startParallel() {
     port_.clearFailure();
     portFailed_ = false;
+    latched_ = false;
 }
 
 bool RegisterLink::parallelWentOut() {
@@ -238,13 +239,20 @@ bool RegisterLink::parallelWentOut() {
         portFailed_ = !port_.failure().isEmpty();
     if (!portFailed_)
         return true;
+    if (latched_) {
+        // The chip took the word on the latch edge; only the bytes that end the pulse were
+        // lost. The word is written, and the user still hears that the port is failing.
+        host_.undelivered(LinkHost::NotSent::PortFailedAfterLatch, port_.failure());
+        return true;
+    }
     host_.undelivered(LinkHost::NotSent::PortFailed, port_.failure());
     return false;
 }
 
 void RegisterLink::dataOut(int16_t value) {
-    // Once a byte is lost, the bytes after it would clock a word nobody sent into the chip and
-    // latch it: the rest of the word stays unsent, so the chip keeps the register it had.
+    // Once a byte is lost before the latch edge, the bytes after it would clock a word nobody
+    // sent into the chip and latch it: the rest of the word stays unsent, so the chip keeps the
+    // register it had. After the latch edge nothing of the word is left to lose.
     if (portFailed_)
         return;
     PortOutByte(v_.ParallelPortAddress, int16_t(v_.ParallelDataBase + value));
@@ -290,6 +298,8 @@ void RegisterLink::PulseLatchEnable(bool readback16) {
     dataOut(pins::Latch);
     if (readback16)
         return; // latch enable stays high for the readback
+    // The rising edge is where the chip takes the 32 bits shifted in.
+    latched_ = !portFailed_;
     dataOut(pins::Low);
     if (transport_.latchTail == LatchTail::LowLowAfterPulse)
         dataOut(pins::Low);

@@ -26,10 +26,14 @@ public:
     enum class NotSent {
         PortNotClaimed, // the parallel-port board, its port not claimed: nothing was sent
         UsbLinkClosed,  // the USB board, its link not open: nothing was sent
-        PortFailed,     // a port call failed part-way: the word did not go out whole
+        PortFailed,     // a port call failed before the latch edge: the chip took nothing
+        // A port call failed after the latch edge went out: the chip took the word, and it
+        // counts as written, but the port is failing.
+        PortFailedAfterLatch,
     };
-    // A write did not reach the chosen board; the user has to be told (once for all the
-    // writes of one action). `detail` names the device and the cause of a port failure.
+    // A write did not reach the chosen board, or its port failed after the chip took the
+    // word; the user has to be told (once for all the writes of one action). `detail` names
+    // the device and the cause of a port failure.
     virtual void undelivered(NotSent why, const QString& detail) = 0;
 };
 
@@ -71,11 +75,13 @@ public:
     // lowered by 2^31 when bit 31 is set, as the shift does.
     void FormatRegisterWord(double word);
 
-    // The three ways a word goes out. Each returns false when the word did not reach a board
-    // whole: none is chosen, the parallel port is not claimed, the USB link is not open, or a
-    // port call failed part-way (the host is told of the last three, and a read-out keeps its
-    // mark). The link alone records what it was asked to send and what went out
-    // (RegisterSelect, RegisterWord, RegisterHexHigh / RegisterHexLow, RawWord,
+    // The three ways a word goes out. Each returns false when the word did not reach a board:
+    // none is chosen, the parallel port is not claimed, the USB link is not open, or a port
+    // call failed before the word's latch edge went out (the host is told of the last three,
+    // and a read-out keeps its mark). A word counts as written once its latch edge went out,
+    // as the chip takes it then: a port call that fails after it is told to the host, and the
+    // write still returns true. The link alone records what it was asked to send and what
+    // went out (RegisterSelect, RegisterWord, RegisterHexHigh / RegisterHexLow, RawWord,
     // ReadbackValue); a readback that returns false read nothing.
     //
     // Register n as the chip takes it: a register built from the fields (the word the fields
@@ -117,8 +123,8 @@ private:
     Board deliverableBoard();
     bool writeRouted(Board board, const RegisterRoute& route);
     void sendUsb(uint32_t bits);
-    // False (after telling the host) when a port call failed: the rest of the word was not
-    // sent, so the chip latched nothing of it.
+    // False (after telling the host) when a port call failed before the latch edge: the rest
+    // of the word was not sent, so the chip latched nothing of it.
     bool sendParallel(double word);
     void startParallel();
     bool parallelWentOut();
@@ -144,6 +150,7 @@ private:
     bool portUsable_ = false;
     bool usbOpen_ = false;
     bool portFailed_ = false; // a port call of the word being sent failed
+    bool latched_ = false;    // the latch edge of the word being sent went out
 };
 
 } // namespace reglink
