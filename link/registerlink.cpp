@@ -47,6 +47,7 @@ RegisterLink::RegisterLink(const TransportDescription& transport, RegisterFile& 
       os_(os) {}
 
 void RegisterLink::UpdateAllRegisterLabels() {
+    boardChosen(); // the list may have been moved by code that ran no handler
     for (int n : transport_.refreshOrder) {
         const double word = registers_.word(n);
         QString text;
@@ -63,6 +64,23 @@ void RegisterLink::UpdateAllRegisterLabels() {
     }
 }
 
+void RegisterLink::boardChosen() {
+    const Board now = chosenBoard();
+    if (now == Board::None || now == marksBoard_)
+        return;
+    const bool another = marksBoard_ != Board::None;
+    marksBoard_ = now;
+    if (!another)
+        return;
+    for (const RegisterRoute& route : transport_.registers) {
+        if (!route.readout || !route.marked)
+            continue;
+        unwritten_.insert(route.number);
+        if (RegisterReadout* label = host_.readoutLabel(route.number))
+            label->setMark(RegisterReadout::Mark::Changed);
+    }
+}
+
 void RegisterLink::showOnReadout(int n, double word, const QString& text) {
     RegisterReadout* label = host_.readoutLabel(n);
     if (!label)
@@ -72,17 +90,22 @@ void RegisterLink::showOnReadout(int n, double word, const QString& text) {
         label->setText(text);
         return;
     }
+    const bool unwritten = unwrittenOnChosenBoard(n);
     if (transport_.marks == ReadoutMarks::TextChange) {
         if (label->text() != text) {
             label->setMark(RegisterReadout::Mark::Changed);
             if (const std::optional<int> other = registers_.alsoMarkedWith(n))
                 if (RegisterReadout* also = host_.readoutLabel(*other))
                     also->setMark(RegisterReadout::Mark::Changed);
+        } else if (unwritten) {
+            label->setMark(RegisterReadout::Mark::Changed);
         }
     } else {
+        // The word last written went to the other board when the register is unwritten on
+        // this one: equal words then say nothing of this board's chip.
         const double last = registers_.lastWritten(n).value_or(0);
-        label->setMark(word != last ? RegisterReadout::Mark::Changed
-                                    : RegisterReadout::Mark::ButtonFace);
+        label->setMark(word != last || unwritten ? RegisterReadout::Mark::Changed
+                                                 : RegisterReadout::Mark::ButtonFace);
     }
     label->setText(text);
 }
@@ -109,6 +132,7 @@ RegisterLink::Board RegisterLink::chosenBoard() const {
 }
 
 RegisterLink::Board RegisterLink::deliverableBoard() {
+    boardChosen(); // a word goes to the board the list shows now; the marks follow it
     const Board board = chosenBoard();
     if (board == Board::Parallel && !portUsable_) {
         // Bytes on a port nobody holds go nowhere: the write must not look done.
@@ -205,6 +229,7 @@ bool RegisterLink::writeRouted(Board board, const RegisterRoute& route) {
 }
 
 void RegisterLink::afterWrite(int n, double word, RegisterReadout* label) {
+    unwritten_.erase(n);
     if (transport_.marks == ReadoutMarks::TextChange) {
         if (label)
             label->setMark(RegisterReadout::Mark::Normal);

@@ -10,6 +10,7 @@
 #include "link/transport.h"
 
 #include <cstdint>
+#include <set>
 
 namespace reglink {
 
@@ -22,7 +23,7 @@ public:
     virtual RegisterReadout* readoutLabel(int n) = 0;
     // The motherboard list index: 0 parallel port, 1 USB, -1 none.
     virtual int motherboardIndex() const = 0;
-    // Why a write did not reach the chosen board.
+    // Why a write did not reach the chosen board, or reached it over a failing port.
     enum class NotSent {
         PortNotClaimed, // the parallel-port board, its port not claimed: nothing was sent
         UsbLinkClosed,  // the USB board, its link not open: nothing was sent
@@ -69,8 +70,19 @@ public:
     board::Parllio& port() { return port_; }
 
     // Rebuilds every word of the refresh order and shows it, marking read-outs as the
-    // description says.
+    // description says; a read-out whose register was not written since the other board was
+    // chosen stays marked whatever the description's rule says.
     void UpdateAllRegisterLabels();
+
+    // The board list's choice, run each time it is made. The chip on the board now chosen has
+    // received none of the words the other board got: choosing the other board than the one
+    // the marks stand for marks every read-out changed until its register is written to the
+    // board now chosen. The board already chosen, chosen again, changes no mark, and so does
+    // the first choice of a board (before it nothing was written anywhere). What the other
+    // board received stays recorded as it was.
+    void boardChosen();
+    // Whether register n has not been written since the other board was chosen.
+    bool unwrittenOnChosenBoard(int n) const { return unwritten_.contains(n); }
     // Formats a word into RegisterHexHigh / RegisterHexLow and keeps it in RegisterWord,
     // lowered by 2^31 when bit 31 is set, as the shift does.
     void FormatRegisterWord(double word);
@@ -149,8 +161,10 @@ private:
     OsVersionInfo os_;
     bool portUsable_ = false;
     bool usbOpen_ = false;
-    bool portFailed_ = false; // a port call of the word being sent failed
-    bool latched_ = false;    // the latch edge of the word being sent went out
+    bool portFailed_ = false;        // a port call of the word being sent failed
+    bool latched_ = false;           // the latch edge of the word being sent went out
+    Board marksBoard_ = Board::None; // the board the read-outs' marks stand for
+    std::set<int> unwritten_;        // not written since the other board was chosen
 };
 
 } // namespace reglink

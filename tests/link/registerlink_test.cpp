@@ -202,6 +202,49 @@ TEST_F(LinkFixture, BothBoardsSendTheWordTheFieldsMakeNowAndShowItWritten) {
     EXPECT_EQ(port.words(), (std::vector<uint32_t>{0x09600000u}));
 }
 
+// The chip on the other board has none of the words this one got: choosing it marks every
+// read-out until its register is written there. The board already chosen, chosen again,
+// keeps the marks, and the first board chosen marks nothing.
+TEST_F(LinkFixture, TheOtherBoardChosenMarksEveryReadoutUntilWrittenThere) {
+    const std::vector<int> shown{0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13};
+    const auto marked = [&] {
+        std::vector<int> out;
+        for (int n : shown)
+            if (host.labels[n]->mark() == Mark::Changed)
+                out.push_back(n);
+        return out;
+    };
+    rl.UpdateAllRegisterLabels();
+    host.board = 1;
+    rl.boardChosen();
+    EXPECT_EQ(marked(), shown);
+    for (int n : shown)
+        write(n);
+    ASSERT_TRUE(marked().empty());
+    rl.boardChosen();
+    EXPECT_TRUE(marked().empty());
+
+    host.board = 0;
+    rl.boardChosen();
+    EXPECT_EQ(marked(), shown);
+    EXPECT_EQ(host.labels[15]->mark(), Mark::Normal); // a read-out that only shows
+    write(3);
+    rl.UpdateAllRegisterLabels();
+    rl.boardChosen();
+    std::vector<int> others = shown;
+    std::erase(others, 3);
+    EXPECT_EQ(marked(), others);
+    EXPECT_TRUE(rl.unwrittenOnChosenBoard(0));
+    EXPECT_FALSE(rl.unwrittenOnChosenBoard(3));
+
+    // A list moved by code that ran no handler: the next refresh follows it.
+    host.board = 1;
+    rl.UpdateAllRegisterLabels();
+    EXPECT_EQ(marked(), shown);
+    EXPECT_EQ(usb.writtenWords().size(), shown.size());
+    EXPECT_EQ(port.words(), std::vector<uint32_t>{store.wordBits(3)});
+}
+
 TEST_F(LinkFixture, UsbWordWithHighDigitIsNotSignExtended) {
     host.board = 1;
     store.f.PacketLengthField = 0x80 << 8;
