@@ -12,6 +12,9 @@ BoardSession::BoardSession(ProgramContext& app, const BoardRules& rules, BoardCo
     : app_(app), rules_(rules), c_(std::move(controls)), portClaimed_(portClaimed) {}
 
 void BoardSession::boardChosen() {
+    // The marks first: whatever the claim or the link says next, the chip on the board now
+    // chosen has none of the other board's words.
+    app_.link().boardChosen();
     switch (c_.board->currentIndex()) {
     case 0:
         parallelChosen();

@@ -63,7 +63,8 @@ public:
     BoardSession(ProgramContext& app, const BoardRules& rules, BoardControls controls,
                  int16_t* portClaimed = nullptr);
 
-    // The motherboard list's click handler.
+    // The motherboard list's click handler. Choosing the other board marks every read-out
+    // changed until its register is written there; the board already chosen keeps the marks.
     void boardChosen();
     // The link button's click handler.
     void connectClicked();

@@ -32,6 +32,10 @@ const QString ProgramContext::UsbLinkClosedText =
 const QString ProgramContext::PortFailedText =
     QStringLiteral("The parallel port failed: a word did not reach the board whole, so it is "
                    "not shown as written or read.");
+const QString ProgramContext::PortFailedAfterLatchText =
+    QStringLiteral("The parallel port failed after the chip had latched a word: the chip took "
+                   "that word and it is shown as written, but the port is not working as it "
+                   "should.");
 
 void ProgramContext::undelivered(NotSent why, const QString& detail) {
     QString text;
@@ -46,6 +50,11 @@ void ProgramContext::undelivered(NotSent why, const QString& detail) {
         break;
     case NotSent::PortFailed:
         text = PortFailedText;
+        if (!detail.isEmpty())
+            text += QStringLiteral("\n\n") + detail;
+        break;
+    case NotSent::PortFailedAfterLatch:
+        text = PortFailedAfterLatchText;
         if (!detail.isEmpty())
             text += QStringLiteral("\n\n") + detail;
         break;

@@ -80,14 +80,17 @@ public:
     virtual QComboBox* motherboardList() const = 0;
     int motherboardIndex() const override;
     // Writes that did not reach the chosen board (the parallel port not claimed, the USB link
-    // not open, a port call that failed): the user is told once, when the action that wrote
-    // has finished, however many registers it wrote.
+    // not open, a port call that failed before the latch edge), and words the chip took over a
+    // port that failed after it: the user is told once, when the action that wrote has
+    // finished, however many registers it wrote.
     void undelivered(NotSent why, const QString& detail) override;
-    // What the notice says: the parallel port not claimed, the USB link not open, and a port
-    // call that failed (followed by the device and the cause).
+    // What the notice says: the parallel port not claimed, the USB link not open, a port call
+    // that failed before the chip took the word, and one that failed after it (the last two
+    // followed by the device and the cause).
     static const QString NotSentText;
     static const QString UsbLinkClosedText;
     static const QString PortFailedText;
+    static const QString PortFailedAfterLatchText;
 
 protected:
     // The window of class W, created by `factory` and loaded on first reference.

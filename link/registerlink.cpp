@@ -47,6 +47,7 @@ RegisterLink::RegisterLink(const TransportDescription& transport, RegisterFile& 
       os_(os) {}
 
 void RegisterLink::UpdateAllRegisterLabels() {
+    boardChosen(); // the list may have been moved by code that ran no handler
     for (int n : transport_.refreshOrder) {
         const double word = registers_.word(n);
         QString text;
@@ -63,6 +64,23 @@ void RegisterLink::UpdateAllRegisterLabels() {
     }
 }
 
+void RegisterLink::boardChosen() {
+    const Board now = chosenBoard();
+    if (now == Board::None || now == marksBoard_)
+        return;
+    const bool another = marksBoard_ != Board::None;
+    marksBoard_ = now;
+    if (!another)
+        return;
+    for (const RegisterRoute& route : transport_.registers) {
+        if (!route.readout || !route.marked)
+            continue;
+        unwritten_.insert(route.number);
+        if (RegisterReadout* label = host_.readoutLabel(route.number))
+            label->setMark(RegisterReadout::Mark::Changed);
+    }
+}
+
 void RegisterLink::showOnReadout(int n, double word, const QString& text) {
     RegisterReadout* label = host_.readoutLabel(n);
     if (!label)
@@ -72,17 +90,22 @@ void RegisterLink::showOnReadout(int n, double word, const QString& text) {
         label->setText(text);
         return;
     }
+    const bool unwritten = unwrittenOnChosenBoard(n);
     if (transport_.marks == ReadoutMarks::TextChange) {
         if (label->text() != text) {
             label->setMark(RegisterReadout::Mark::Changed);
             if (const std::optional<int> other = registers_.alsoMarkedWith(n))
                 if (RegisterReadout* also = host_.readoutLabel(*other))
                     also->setMark(RegisterReadout::Mark::Changed);
+        } else if (unwritten) {
+            label->setMark(RegisterReadout::Mark::Changed);
         }
     } else {
+        // The word last written went to the other board when the register is unwritten on
+        // this one: equal words then say nothing of this board's chip.
         const double last = registers_.lastWritten(n).value_or(0);
-        label->setMark(word != last ? RegisterReadout::Mark::Changed
-                                    : RegisterReadout::Mark::ButtonFace);
+        label->setMark(word != last || unwritten ? RegisterReadout::Mark::Changed
+                                                 : RegisterReadout::Mark::ButtonFace);
     }
     label->setText(text);
 }
@@ -109,6 +132,7 @@ RegisterLink::Board RegisterLink::chosenBoard() const {
 }
 
 RegisterLink::Board RegisterLink::deliverableBoard() {
+    boardChosen(); // a word goes to the board the list shows now; the marks follow it
     const Board board = chosenBoard();
     if (board == Board::Parallel && !portUsable_) {
         // Bytes on a port nobody holds go nowhere: the write must not look done.
@@ -205,6 +229,7 @@ bool RegisterLink::writeRouted(Board board, const RegisterRoute& route) {
 }
 
 void RegisterLink::afterWrite(int n, double word, RegisterReadout* label) {
+    unwritten_.erase(n);
     if (transport_.marks == ReadoutMarks::TextChange) {
         if (label)
             label->setMark(RegisterReadout::Mark::Normal);
@@ -231,6 +256,7 @@ bool RegisterLink::sendParallel(double word) {
 void RegisterLink::startParallel() {
     port_.clearFailure();
     portFailed_ = false;
+    latched_ = false;
 }
 
 bool RegisterLink::parallelWentOut() {
@@ -238,13 +264,20 @@ bool RegisterLink::parallelWentOut() {
         portFailed_ = !port_.failure().isEmpty();
     if (!portFailed_)
         return true;
+    if (latched_) {
+        // The chip took the word on the latch edge; only the bytes that end the pulse were
+        // lost. The word is written, and the user still hears that the port is failing.
+        host_.undelivered(LinkHost::NotSent::PortFailedAfterLatch, port_.failure());
+        return true;
+    }
     host_.undelivered(LinkHost::NotSent::PortFailed, port_.failure());
     return false;
 }
 
 void RegisterLink::dataOut(int16_t value) {
-    // Once a byte is lost, the bytes after it would clock a word nobody sent into the chip and
-    // latch it: the rest of the word stays unsent, so the chip keeps the register it had.
+    // Once a byte is lost before the latch edge, the bytes after it would clock a word nobody
+    // sent into the chip and latch it: the rest of the word stays unsent, so the chip keeps the
+    // register it had. After the latch edge nothing of the word is left to lose.
     if (portFailed_)
         return;
     PortOutByte(v_.ParallelPortAddress, int16_t(v_.ParallelDataBase + value));
@@ -290,6 +323,8 @@ void RegisterLink::PulseLatchEnable(bool readback16) {
     dataOut(pins::Latch);
     if (readback16)
         return; // latch enable stays high for the readback
+    // The rising edge is where the chip takes the 32 bits shifted in.
+    latched_ = !portFailed_;
     dataOut(pins::Low);
     if (transport_.latchTail == LatchTail::LowLowAfterPulse)
         dataOut(pins::Low);

@@ -10,6 +10,7 @@
 #include "link/transport.h"
 
 #include <cstdint>
+#include <set>
 
 namespace reglink {
 
@@ -22,14 +23,18 @@ public:
     virtual RegisterReadout* readoutLabel(int n) = 0;
     // The motherboard list index: 0 parallel port, 1 USB, -1 none.
     virtual int motherboardIndex() const = 0;
-    // Why a write did not reach the chosen board.
+    // Why a write did not reach the chosen board, or reached it over a failing port.
     enum class NotSent {
         PortNotClaimed, // the parallel-port board, its port not claimed: nothing was sent
         UsbLinkClosed,  // the USB board, its link not open: nothing was sent
-        PortFailed,     // a port call failed part-way: the word did not go out whole
+        PortFailed,     // a port call failed before the latch edge: the chip took nothing
+        // A port call failed after the latch edge went out: the chip took the word, and it
+        // counts as written, but the port is failing.
+        PortFailedAfterLatch,
     };
-    // A write did not reach the chosen board; the user has to be told (once for all the
-    // writes of one action). `detail` names the device and the cause of a port failure.
+    // A write did not reach the chosen board, or its port failed after the chip took the
+    // word; the user has to be told (once for all the writes of one action). `detail` names
+    // the device and the cause of a port failure.
     virtual void undelivered(NotSent why, const QString& detail) = 0;
 };
 
@@ -65,17 +70,30 @@ public:
     board::Parllio& port() { return port_; }
 
     // Rebuilds every word of the refresh order and shows it, marking read-outs as the
-    // description says.
+    // description says; a read-out whose register was not written since the other board was
+    // chosen stays marked whatever the description's rule says.
     void UpdateAllRegisterLabels();
+
+    // The board list's choice, run each time it is made. The chip on the board now chosen has
+    // received none of the words the other board got: choosing the other board than the one
+    // the marks stand for marks every read-out changed until its register is written to the
+    // board now chosen. The board already chosen, chosen again, changes no mark, and so does
+    // the first choice of a board (before it nothing was written anywhere). What the other
+    // board received stays recorded as it was.
+    void boardChosen();
+    // Whether register n has not been written since the other board was chosen.
+    bool unwrittenOnChosenBoard(int n) const { return unwritten_.contains(n); }
     // Formats a word into RegisterHexHigh / RegisterHexLow and keeps it in RegisterWord,
     // lowered by 2^31 when bit 31 is set, as the shift does.
     void FormatRegisterWord(double word);
 
-    // The three ways a word goes out. Each returns false when the word did not reach a board
-    // whole: none is chosen, the parallel port is not claimed, the USB link is not open, or a
-    // port call failed part-way (the host is told of the last three, and a read-out keeps its
-    // mark). The link alone records what it was asked to send and what went out
-    // (RegisterSelect, RegisterWord, RegisterHexHigh / RegisterHexLow, RawWord,
+    // The three ways a word goes out. Each returns false when the word did not reach a board:
+    // none is chosen, the parallel port is not claimed, the USB link is not open, or a port
+    // call failed before the word's latch edge went out (the host is told of the last three,
+    // and a read-out keeps its mark). A word counts as written once its latch edge went out,
+    // as the chip takes it then: a port call that fails after it is told to the host, and the
+    // write still returns true. The link alone records what it was asked to send and what
+    // went out (RegisterSelect, RegisterWord, RegisterHexHigh / RegisterHexLow, RawWord,
     // ReadbackValue); a readback that returns false read nothing.
     //
     // Register n as the chip takes it: a register built from the fields (the word the fields
@@ -117,8 +135,8 @@ private:
     Board deliverableBoard();
     bool writeRouted(Board board, const RegisterRoute& route);
     void sendUsb(uint32_t bits);
-    // False (after telling the host) when a port call failed: the rest of the word was not
-    // sent, so the chip latched nothing of it.
+    // False (after telling the host) when a port call failed before the latch edge: the rest
+    // of the word was not sent, so the chip latched nothing of it.
     bool sendParallel(double word);
     void startParallel();
     bool parallelWentOut();
@@ -143,7 +161,10 @@ private:
     OsVersionInfo os_;
     bool portUsable_ = false;
     bool usbOpen_ = false;
-    bool portFailed_ = false; // a port call of the word being sent failed
+    bool portFailed_ = false;        // a port call of the word being sent failed
+    bool latched_ = false;           // the latch edge of the word being sent went out
+    Board marksBoard_ = Board::None; // the board the read-outs' marks stand for
+    std::set<int> unwritten_;        // not written since the other board was chosen
 };
 
 } // namespace reglink

@@ -202,6 +202,49 @@ TEST_F(LinkFixture, BothBoardsSendTheWordTheFieldsMakeNowAndShowItWritten) {
     EXPECT_EQ(port.words(), (std::vector<uint32_t>{0x09600000u}));
 }
 
+// The chip on the other board has none of the words this one got: choosing it marks every
+// read-out until its register is written there. The board already chosen, chosen again,
+// keeps the marks, and the first board chosen marks nothing.
+TEST_F(LinkFixture, TheOtherBoardChosenMarksEveryReadoutUntilWrittenThere) {
+    const std::vector<int> shown{0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13};
+    const auto marked = [&] {
+        std::vector<int> out;
+        for (int n : shown)
+            if (host.labels[n]->mark() == Mark::Changed)
+                out.push_back(n);
+        return out;
+    };
+    rl.UpdateAllRegisterLabels();
+    host.board = 1;
+    rl.boardChosen();
+    EXPECT_EQ(marked(), shown);
+    for (int n : shown)
+        write(n);
+    ASSERT_TRUE(marked().empty());
+    rl.boardChosen();
+    EXPECT_TRUE(marked().empty());
+
+    host.board = 0;
+    rl.boardChosen();
+    EXPECT_EQ(marked(), shown);
+    EXPECT_EQ(host.labels[15]->mark(), Mark::Normal); // a read-out that only shows
+    write(3);
+    rl.UpdateAllRegisterLabels();
+    rl.boardChosen();
+    std::vector<int> others = shown;
+    std::erase(others, 3);
+    EXPECT_EQ(marked(), others);
+    EXPECT_TRUE(rl.unwrittenOnChosenBoard(0));
+    EXPECT_FALSE(rl.unwrittenOnChosenBoard(3));
+
+    // A list moved by code that ran no handler: the next refresh follows it.
+    host.board = 1;
+    rl.UpdateAllRegisterLabels();
+    EXPECT_EQ(marked(), shown);
+    EXPECT_EQ(usb.writtenWords().size(), shown.size());
+    EXPECT_EQ(port.words(), std::vector<uint32_t>{store.wordBits(3)});
+}
+
 TEST_F(LinkFixture, UsbWordWithHighDigitIsNotSignExtended) {
     host.board = 1;
     store.f.PacketLengthField = 0x80 << 8;
@@ -307,11 +350,12 @@ void expectOnePortFailure(const Host& host) {
 
 } // namespace
 
-// A word is written only if every byte went out: after the first lost byte the link sends
+// A word lost before its latch edge is not written: after the first lost byte the link sends
 // nothing more (no latch pulse, so the chip keeps its register), the read-out shows the
-// fields' word still marked, and the host hears the device and the cause.
+// fields' word still marked, and the host hears the device and the cause. The latch pulse
+// goes high on byte 99 of the 101.
 TEST_F(LinkFixture, AWordCutShortByThePortIsNotShownWritten) {
-    for (size_t working : {size_t{0}, size_t{50}, size_t{100}}) {
+    for (size_t working : {size_t{0}, size_t{50}, size_t{98}}) {
         SCOPED_TRACE(working);
         FailingPort failing(*this, working);
         host.notices.clear();
@@ -325,6 +369,29 @@ TEST_F(LinkFixture, AWordCutShortByThePortIsNotShownWritten) {
         EXPECT_EQ(host.labels[0]->text(), QStringLiteral("0x9600000"));
         EXPECT_EQ(host.labels[0]->mark(), Mark::Changed);
         expectOnePortFailure(host);
+    }
+}
+
+// Once the latch edge went out the chip holds the word: a port that fails on the bytes that
+// end the pulse leaves it written, and the host hears of the failing port all the same.
+TEST_F(LinkFixture, AWordWhoseLatchEdgeWentOutIsWrittenThoughThePortFailsAfter) {
+    for (size_t working : {size_t{99}, size_t{100}}) {
+        SCOPED_TRACE(working);
+        FailingPort failing(*this, working);
+        host.notices.clear();
+        store.setFieldDefaults();
+        failing.link.UpdateAllRegisterLabels();
+        EXPECT_TRUE(failing.link.writeRegister(0));
+        EXPECT_EQ(failing.dataBytes(), working);
+        EXPECT_EQ(failing.port.outBytesTo(888)[98], pins::Latch);
+        EXPECT_EQ(host.labels[0]->mark(), Mark::Normal);
+        ASSERT_EQ(host.notices.size(), 1u);
+        EXPECT_EQ(host.notices[0].first, LinkHost::NotSent::PortFailedAfterLatch);
+        EXPECT_EQ(host.notices[0].second, DeviceGone);
+        // A raw word counts the same way.
+        failing.port.heal();
+        failing.port.failAfter(working, DeviceGone);
+        EXPECT_TRUE(failing.link.sendWord(0x1234567Fu));
     }
 }
 
