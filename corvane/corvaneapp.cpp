@@ -72,7 +72,7 @@ evalkit::BiasWindow& CorvaneApp::biasWindow() {
 }
 evalkit::frmPARamp& CorvaneApp::frmPARamp() {
     return window<evalkit::frmPARamp>(
-        [this] { return new evalkit::frmPARamp(*this, paRampDescription()); });
+        [this] { return new evalkit::frmPARamp(*this, paRampDescription(), main().paEnable); });
 }
 corvane::frmIRcal& CorvaneApp::frmIRcal() {
     return window<corvane::frmIRcal>([this] { return new corvane::frmIRcal(*this); });

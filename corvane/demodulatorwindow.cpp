@@ -49,15 +49,18 @@ int32_t bbOffsetDivider(int32_t field) {
     return evalkit::calc::bbOffsetDivider(field / bit(4));
 }
 
-// A divider box's entry: a number outside the field's range is refused with the message that
-// names the range; text that is not a number is refused without one (the box is marked
-// instead, see refuseDivider).
-std::optional<int32_t> dividerEntry(const QString& text, int32_t lo, int32_t hi,
-                                    const QString& limitText, evalkit::ProgramContext& app) {
-    const evalkit::calc::DividerEntry entry = evalkit::calc::dividerEntry(text, lo, hi, limitText);
-    if (entry.refusal)
-        app.show({*entry.refusal});
-    return entry.value;
+// A divider box's entry: a whole number within the field's range, or nothing.
+std::optional<int32_t> dividerValue(const QString& text, int32_t lo, int32_t hi) {
+    return evalkit::calc::dividerEntry(text, lo, hi, QString()).value;
+}
+
+// What a divider box cannot take: text that is not a number, or a divider outside the range
+// that limitText names.
+std::optional<evalkit::EntryRefusal> dividerRefusal(const QString& text, int32_t lo, int32_t hi,
+                                                    const QString& limitText) {
+    if (dividerValue(text, lo, hi))
+        return std::nullopt;
+    return evalkit::EntryRefusal{limitText};
 }
 
 // numerator / divisor in the ".0000" pattern with its unit; empty when there is no quotient.
@@ -71,10 +74,10 @@ const QString MHz = QStringLiteral(" MHz");
 } // namespace
 
 frmDemod::frmDemod(CorvaneApp& app)
-    : DemodWindow({.dividerBoxWidth = 60,
-                   .postDemodBoxWidth = 70,
-                   .actualBwCaption = QStringLiteral("Actual Post Demod BW  ="),
-                   .lblDemodBW_disp = QStringLiteral("R4_DB(20:29) = 16")}),
+    : DemodWindow(app, {.dividerBoxWidth = 60,
+                        .postDemodBoxWidth = 70,
+                        .actualBwCaption = QStringLiteral("Actual Post Demod BW  ="),
+                        .lblDemodBW_disp = QStringLiteral("R4_DB(20:29) = 16")}),
       app_(app) {
     // Correlator Setting
     cmbdiscrim = evalkit::dialog::list(
@@ -122,6 +125,24 @@ frmDemod::frmDemod(CorvaneApp& app)
     app_.entries().watch(txtDemodBW,
                          {QStringLiteral("post-demodulator bandwidth"), QStringLiteral("kHz")},
                          [this] { txtDemodBW_Change(); });
+    // The dividers are taken when the user leaves their boxes, not on every keystroke.
+    takesEntryOnLeaving(
+        txtIFFilter, {QStringLiteral("IF filter divider")},
+        [](const QString& t) {
+            return dividerRefusal(t, 1, MaxIFFilterDivider, IFFilterLimitText);
+        },
+        [this] { txtIFFilter_LostFocus(); });
+    takesEntryOnLeaving(
+        txtBBOffset, {QStringLiteral("BB offset divider")},
+        [](const QString& t) { return dividerRefusal(t, 0, MaxBBOffsetEntry, BBOffsetLimitText); },
+        [this] { txtBBOffset_LostFocus(); });
+    takesEntryOnLeaving(
+        txtDemod, {QStringLiteral("demod divider")},
+        [this](const QString& t) { return demodRefusal(t); }, [this] { txtDemod_LostFocus(); });
+    takesEntryOnLeaving(
+        txtCDR, {QStringLiteral("CDR divider")},
+        [](const QString& t) { return dividerRefusal(t, 0, MaxCdrDivider, CDRLimitText); },
+        [this] { txtCDR_LostFocus(); });
     connect(cmdautoClock, &QPushButton::clicked, this, &frmDemod::cmdautoClock_Click);
     connect(returnToPanel, &QPushButton::clicked, this, &frmDemod::returnToPanel_Click);
 }
@@ -166,6 +187,7 @@ void frmDemod::Form_Load() {
 
     showBoxes();
     showClocks();
+    showRatesOnPanel();
     showPostDemod();
     // The load stores the discriminator for K again: the front panel shows the word it makes.
     app_.UpdateAllRegisterLabels();
@@ -197,19 +219,26 @@ void frmDemod::storeParity(int K) {
 }
 
 // A new K with its bandwidth code, parity and labels (those only while a deviation is set).
-// A K below 1 or one whose code does not fit is refused and nothing changes.
+// A K below 1 or one whose code does not fit is refused: nothing changes, and the message says
+// which K stays.
 bool frmDemod::stepK(int K) {
+    CorvaneWorking& w = app_.w();
+    const QString kept = QStringLiteral("\n\nThe K value is left at %1.").arg(w.DiscrimK);
     if (K < 1 || K > MaxK) {
-        app_.messages().message(KLimitText, platform::MsgIcon::Exclamation);
+        app_.messages().message(KLimitText + kept, platform::MsgIcon::Exclamation);
         return false;
     }
-    if (!(app_.w().ActualDeviationKHz > 0)) {
-        app_.w().DiscrimK = static_cast<int16_t>(K);
+    if (!(w.ActualDeviationKHz > 0)) {
+        w.DiscrimK = static_cast<int16_t>(K);
         return true;
     }
-    if (!storeDiscrimCode(K))
+    const auto code = calc::discrimBandwidthCode(K, w.DemodClockMHz);
+    if (!code || *code < 0 || *code > MaxTenBitCode) {
+        app_.messages().message(DiscrimLimitText + kept);
         return false;
-    app_.w().DiscrimK = static_cast<int16_t>(K);
+    }
+    storeDiscrimCode(K);
+    w.DiscrimK = static_cast<int16_t>(K);
     storeParity(K);
     showKLabels();
     app_.UpdateAllRegisterLabels();
@@ -266,9 +295,24 @@ void frmDemod::cmdKdown_Click() {
     stepK(app_.w().DiscrimK - 1);
 }
 
+// The data-rate plan chooses the clocks again as well as K: the window shows all it chose.
 void frmDemod::cmdKreset_Click() {
+    if (!planned(app_.main().planDataRate(), QStringLiteral("K value and the clocks are")))
+        return;
     app_.main().txtDatarate_Change();
-    showKLabels();
+    Form_Load();
+}
+
+// A data rate the set-up gives no plan changes nothing here either, and says so.
+bool frmDemod::planned(const calc::DataRatePlan& p, const QString& kept) {
+    if (p.ran)
+        return true;
+    const QString why = p.setUpRefusal ? p.setUpRefusal->text
+                                       : p.refusal.value_or(QStringLiteral("No data rate to plan"));
+    app_.messages().message(why + QStringLiteral("\n\nThe ") + kept +
+                                QStringLiteral(" left as they were."),
+                            platform::MsgIcon::Exclamation);
+    return false;
 }
 
 // ---- linear threshold and post-demodulator filter --------------------------------------------
@@ -367,22 +411,33 @@ void frmDemod::showClocks() {
     lblSeqclk->setText(clockText(crystalKHz, f.SeqClockDividerField / double(bit(18)), kHz));
 }
 
-// After a refused divider entry: a number outside the range has had its message and the box
-// shows the divider that stands again; text that is not a number stays in the box, marked
-// with what the box accepts, until an entry is taken.
-void frmDemod::refuseDivider(QLineEdit* box, const QString& limitText) {
-    if (platform::isNumeric(box->text())) {
-        showBoxes();
+// The front panel's data rate and post-demodulator bandwidth are what the demodulator clock
+// and the dividers in force give: the window changes them outside the data-rate plan.
+void frmDemod::showRatesOnPanel() {
+    const CorvaneFields& f = app_.f();
+    const float fd = app_.w().DemodClockMHz;
+    if (!(fd > 0) || !std::isfinite(fd))
         return;
-    }
-    platform::markRefused(box, limitText);
+    Main& m = app_.main();
+    const double cdr = f.CdrClockDividerField / double(bit(10));
+    if (cdr > 0)
+        m.lblRxCLK->setText(platform::formatNumber(fd * 1000.0 / (cdr * 32.0), u"#0.0000"));
+    const auto code = static_cast<int32_t>(f.PostDemodBwField / bit(20));
+    m.lblDemodBW->setText(platform::formatSingle(
+        platform::toSingle(evalkit::calc::postDemodBandwidthKHz(code, fd)), u"#0.0000"));
+}
+
+// A text that cannot be taken reached a divider's handler from code: said at once, and the
+// boxes show the dividers in force.
+void frmDemod::refuseDivider(QLineEdit* box, const evalkit::EntryRefusal& refusal) {
+    refuseFromCode(box, refusal, [this] { showBoxes(); });
 }
 
 void frmDemod::txtIFFilter_LostFocus() {
-    const auto n =
-        dividerEntry(txtIFFilter->text(), 1, MaxIFFilterDivider, IFFilterLimitText, app_);
+    const QString text = txtIFFilter->text();
+    const auto n = dividerValue(text, 1, MaxIFFilterDivider);
     if (!n) {
-        refuseDivider(txtIFFilter, IFFilterLimitText);
+        refuseDivider(txtIFFilter, *dividerRefusal(text, 1, MaxIFFilterDivider, IFFilterLimitText));
         return;
     }
     app_.f().IFFilterDividerField = double(*n) * bit(5);
@@ -390,9 +445,10 @@ void frmDemod::txtIFFilter_LostFocus() {
 }
 
 void frmDemod::txtBBOffset_LostFocus() {
-    const auto n = dividerEntry(txtBBOffset->text(), 0, MaxBBOffsetEntry, BBOffsetLimitText, app_);
+    const QString text = txtBBOffset->text();
+    const auto n = dividerValue(text, 0, MaxBBOffsetEntry);
     if (!n) {
-        refuseDivider(txtBBOffset, BBOffsetLimitText);
+        refuseDivider(txtBBOffset, *dividerRefusal(text, 0, MaxBBOffsetEntry, BBOffsetLimitText));
         return;
     }
     // Entries 8, 16, 24 give codes 1, 2, 3; up to 4 gives code 0 (a divide by 4).
@@ -400,34 +456,61 @@ void frmDemod::txtBBOffset_LostFocus() {
     Form_Load();
 }
 
+// The new clock, the discriminator codes it gives (the load's for K, then this entry's own) and
+// the clock recovery are one plan: a code beyond the ten bits refuses the entry before anything
+// of it is stored. nullopt when the code cannot be worked out (no deviation is set).
+std::optional<bool> frmDemod::discriminatorFits(int32_t d) const {
+    const CorvaneWorking& w = app_.w();
+    if (!(w.ActualDeviationKHz > 0))
+        return std::nullopt;
+    const float fd = platform::toSingle(double(w.CrystalFrequencyMHz) / d);
+    const auto loaded = calc::discrimBandwidthCode(w.DiscrimK, fd);
+    const auto code = platform::toInt32(fd * 1000.0 / (double(w.ActualDeviationKHz) * 4));
+    const auto fits = [](const std::optional<int32_t>& c) {
+        return c && *c >= 0 && *c <= MaxTenBitCode;
+    };
+    return fits(loaded) && fits(code);
+}
+
+std::optional<evalkit::EntryRefusal> frmDemod::demodRefusal(const QString& text) const {
+    const auto d = dividerValue(text, 1, MaxDemodDivider);
+    if (!d)
+        return evalkit::EntryRefusal{DemodLimitText};
+    if (discriminatorFits(*d).value_or(true))
+        return std::nullopt;
+    // The discriminator code grows with the clock: the dividers from the first one whose code
+    // fits are taken.
+    int32_t lowest = *d + 1;
+    while (lowest <= MaxDemodDivider && !discriminatorFits(lowest).value_or(true))
+        ++lowest;
+    const QString accepts =
+        lowest > MaxDemodDivider
+            ? QStringLiteral("Demod Divider: none gives a discriminator code of at most 1023 at "
+                             "this deviation")
+            : QStringLiteral("Demod Divider must be from %1 to 15 at this deviation").arg(lowest);
+    return evalkit::EntryRefusal{
+        accepts,
+        {platform::Message{DiscrimLimitText, platform::MsgIcon::None, std::nullopt, false}}};
+}
+
 void frmDemod::txtDemod_LostFocus() {
     CorvaneFields& f = app_.f();
     CorvaneWorking& w = app_.w();
-    const auto d = dividerEntry(txtDemod->text(), 1, MaxDemodDivider, DemodLimitText, app_);
-    if (!d) {
-        refuseDivider(txtDemod, DemodLimitText);
+    const QString text = txtDemod->text();
+    if (const std::optional<evalkit::EntryRefusal> r = demodRefusal(text)) {
+        refuseDivider(txtDemod, *r);
         return;
     }
-    // The new clock, the discriminator codes it gives (the load's for K, then this entry's
-    // own) and the clock recovery are one plan: a code beyond the ten bits refuses the entry
-    // before anything of it is stored.
-    const float fd = platform::toSingle(double(w.CrystalFrequencyMHz) / *d);
+    const int32_t d = dividerValue(text, 1, MaxDemodDivider).value_or(DemodDividerOfCodeZero);
+    const float fd = platform::toSingle(double(w.CrystalFrequencyMHz) / d);
     std::optional<int32_t> code;
-    if (w.ActualDeviationKHz > 0) {
-        const auto loaded = calc::discrimBandwidthCode(w.DiscrimK, fd);
+    if (w.ActualDeviationKHz > 0)
         code = platform::toInt32(fd * 1000.0 / (double(w.ActualDeviationKHz) * 4));
-        if (!loaded || *loaded < 0 || *loaded > MaxTenBitCode || !code || *code < 0 ||
-            *code > MaxTenBitCode) {
-            app_.messages().message(DiscrimLimitText);
-            showBoxes();
-            return;
-        }
-    }
     w.DemodClockMHz = fd;
-    f.DemodClockDividerField = static_cast<int16_t>(*d == DemodDividerOfCodeZero ? 0 : *d * bit(6));
+    f.DemodClockDividerField = static_cast<int16_t>(d == DemodDividerOfCodeZero ? 0 : d * bit(6));
     // The clock recovery divides the new demodulator clock. A CDR box without a usable entry
     // gets the stored divider back first.
-    if (!evalkit::calc::dividerEntry(txtCDR->text(), 0, MaxCdrDivider, CDRLimitText).value)
+    if (!dividerValue(txtCDR->text(), 0, MaxCdrDivider))
         showBoxes();
     txtCDR_LostFocus();
     if (code)
@@ -438,25 +521,19 @@ void frmDemod::txtDemod_LostFocus() {
     app_.UpdateAllRegisterLabels();
 }
 
-std::optional<int32_t> frmDemod::cdrEntry() {
-    const auto c = dividerEntry(txtCDR->text(), 0, MaxCdrDivider, CDRLimitText, app_);
-    if (c && *c == 0)
-        return 1; // no divide at all
-    return c;
-}
-
 void frmDemod::storeCdr(int32_t c) {
     app_.f().CdrClockDividerField = c * bit(10);
     app_.w().CdrClockKHz = platform::toSingle(app_.w().DemodClockMHz * 1000.0 / c);
 }
 
 void frmDemod::txtCDR_LostFocus() {
-    const auto c = cdrEntry();
+    const QString text = txtCDR->text();
+    const auto c = dividerValue(text, 0, MaxCdrDivider);
     if (!c) {
-        refuseDivider(txtCDR, CDRLimitText);
+        refuseDivider(txtCDR, *dividerRefusal(text, 0, MaxCdrDivider, CDRLimitText));
         return;
     }
-    storeCdr(*c);
+    storeCdr(*c == 0 ? 1 : *c); // 0: no divide at all
     Form_Load();
 }
 
@@ -465,7 +542,7 @@ void frmDemod::txtCDR_LostFocus() {
 void frmDemod::cmdautoClock_Click() {
     Main& m = app_.main();
     const calc::DataRatePlan p = m.planDataRate();
-    if (!p.ran)
+    if (!planned(p, QStringLiteral("clock dividers are")))
         return;
     app_.show(p.messages);
     m.applyClockDividers(p);

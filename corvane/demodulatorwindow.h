@@ -2,6 +2,7 @@
 // corvane's demodulator window: the correlator is set by its K and a bandwidth multiple, with
 // the discriminator's centre frequency; the post-demodulator filter acts as it is typed. The
 // read-outs follow every field the window stores, its load's among them, at once.
+#include "corvane/calc/datarate.h"
 #include "evalkit/calc/demodfilters.h"
 #include "evalkit/demodulatorwindow.h"
 
@@ -41,17 +42,14 @@ public:
     void txtBBOffset_LostFocus() override;
     void txtDemod_LostFocus() override;
     void txtCDR_LostFocus() override;
-    void cmdautoClock_Click();  // Auto Calc Clocks
-    void returnToPanel_Click(); // Command1
+    void cmdautoClock_Click();           // Auto Calc Clocks
+    void returnToPanel_Click() override; // Command1
 
     // Correlator Setting, besides the demodulator window's controls.
     QComboBox* cmbdiscrim;
     QPushButton *CmdKup, *cmdKdown, *cmdKreset;
     QLabel* correlatorK;         // Label14
     QLabel* discriminatorCentre; // Label16
-
-protected:
-    void closeBox() override { returnToPanel_Click(); }
 
 private:
     bool linearOnFrontPanel();
@@ -63,12 +61,14 @@ private:
     void showBoxes();
     void showClocks();
     void showPostDemod();
-    void refuseDivider(QLineEdit* box, const QString& limitText);
-    std::optional<int32_t> cdrEntry();
+    void showRatesOnPanel();
+    bool planned(const calc::DataRatePlan& plan, const QString& kept);
+    void refuseDivider(QLineEdit* box, const evalkit::EntryRefusal& refusal);
+    std::optional<bool> discriminatorFits(int32_t demodDivider) const;
+    std::optional<evalkit::EntryRefusal> demodRefusal(const QString& text) const;
     void storeCdr(int32_t c);
 
     CorvaneApp& app_;
-    // The post-demodulator box: its limit message comes when the entry is committed.
 };
 
 } // namespace corvane

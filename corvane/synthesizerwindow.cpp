@@ -3,6 +3,7 @@
 #include "corvane/calc/followups.h"
 #include "corvane/corvaneapp.h"
 #include "corvane/frontpanel.h"
+#include "corvane/windows.h"
 #include "platform/core/numbers.h"
 #include "platform/named.h"
 
@@ -143,6 +144,9 @@ bool synthform::apply(const calc::SynthResult& r) {
         return false;
     auto& f = app_.f();
     applyCommon(f, app_.w(), r);
+    // An AFC window open beside the panel shows the scaling the new crystal sets.
+    if (r.AfcScalingField && app_.isLoaded<frmAFC>())
+        app_.frmAFC().Form_Load();
     platform::assignIfSet(f.IFCalUpperToneField, r.IFCalUpperToneField);
     platform::assignIfSet(f.IFCalLowerToneField, r.IFCalLowerToneField);
     using evalkit::showIfSet;

@@ -16,8 +16,9 @@
 
 namespace evalkit {
 
-frmPARamp::frmPARamp(ProgramContext& app, const PaRampDescription& description)
-    : app_(app), d_(description), paEnable_(app, description.paEnableField) {
+frmPARamp::frmPARamp(ProgramContext& app, const PaRampDescription& description,
+                     platform::Toggle* paSwitch)
+    : app_(app), d_(description), paEnable_(app, description.paEnableField), paSwitch_(paSwitch) {
     setObjectName(QLatin1String(DesignName));
     setWindowTitle(QStringLiteral("PA Ramp Settings and Testing"));
 
@@ -79,9 +80,16 @@ void frmPARamp::cmbPARamp_Click() {
         ramp_->setCode(cmbPARamp->currentIndex());
 }
 
+// The front panel's switch runs its own handler, which stores the same field again.
+void frmPARamp::setPa(bool on) {
+    paEnable_.setCode(on ? 1 : 0);
+    if (paSwitch_)
+        paSwitch_->setOn(on);
+}
+
 // The word that goes out switches the PA as the button says; the front panel shows it first.
 void frmPARamp::writePa(bool on) {
-    paEnable_.setCode(on ? 1 : 0);
+    setPa(on);
     app_.writeRegister(d_.paRegister);
 }
 
@@ -115,7 +123,7 @@ void frmPARamp::cmdPAMulti2_Click() {
 // Leaves the PA on (and no ramp) in the field store; the chip gets them with the front panel's
 // next write of the PA's register.
 void frmPARamp::returnToPanel_Click() {
-    paEnable_.setCode(1);
+    setPa(true);
     if (ramp_)
         ramp_->setCode(0);
     app_.UpdateAllRegisterLabels();

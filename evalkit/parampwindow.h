@@ -5,7 +5,9 @@
 // store. The chips keep the PA switch at other bits and not all have a ramp profile.
 #include "evalkit/fieldref.h"
 #include "platform/form.h"
+#include "platform/toggle.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -33,7 +35,10 @@ class frmPARamp : public platform::Form {
     Q_OBJECT
 public:
     static constexpr char DesignName[] = "frmPARamp";
-    frmPARamp(ProgramContext& app, const PaRampDescription& description);
+    // paSwitch: the front panel's PA switch, which shows the PA field whenever the window
+    // changes it (nullptr: the panel has none).
+    frmPARamp(ProgramContext& app, const PaRampDescription& description,
+              platform::Toggle* paSwitch = nullptr);
 
     // Passes of the busy wait between the writes of a burst.
     static constexpr int32_t BurstWait = 2001;
@@ -57,11 +62,14 @@ protected:
 
 private:
     void writePa(bool on);
+    // The PA field, and the front panel's switch to show it.
+    void setPa(bool on);
 
     ProgramContext& app_;
     const PaRampDescription& d_;
     FieldRef paEnable_;
     std::optional<FieldRef> ramp_;
+    QPointer<platform::Toggle> paSwitch_;
 };
 
 } // namespace evalkit

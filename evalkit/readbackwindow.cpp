@@ -113,15 +113,16 @@ void frmReadback::Form_Load() {
         ADC_Status->setEnabled(*tx);
         Tog_ADC_Enable->setEnabled(*tx);
     }
-    if (d_.loadShowsAdcEnable) {
-        // Showing the bit is no change of it: the power-down register is not written.
-        const QSignalBlocker quiet(Tog_ADC_Enable);
-        Tog_ADC_Enable->setOn(adcEnable_.code() == 1);
-    }
+    showAdcEnable();
     // The list shows the quantity the register-7 fields select, so the next readback is
     // converted as the quantity that is actually read (its handler sets ReadbackMode to match).
     cmbReadback->setCurrentIndex(calc::readbackListIndex(static_cast<int32_t>(adcMode_.stored()),
                                                          static_cast<int32_t>(select_.stored())));
+}
+
+void frmReadback::showAdcEnable() {
+    const QSignalBlocker quiet(Tog_ADC_Enable);
+    Tog_ADC_Enable->setOn(adcEnable_.code() == 1);
 }
 
 void frmReadback::cmbReadback_Click() {
@@ -154,10 +155,14 @@ void frmReadback::cmdReadback_Click() {
         a.thenApply();
 }
 
+// The switch writes the power-down register at once; a write that went nowhere leaves the ADC
+// enable as it was, and the switch shows it so.
 void frmReadback::Tog_ADC_Enable_Change() {
-    adcEnable_.setCode(Tog_ADC_Enable->isOn() ? 1 : 0);
-    if (const std::optional<int> powerDown = app_.link().transport().powerDownRegister)
-        app_.writeRegister(*powerDown);
+    const std::optional<int> powerDown = app_.link().transport().powerDownRegister;
+    const int on = Tog_ADC_Enable->isOn() ? 1 : 0;
+    app_.writeAtOnce([this, on] { adcEnable_.setCode(on); },
+                     [this, powerDown] { return !powerDown || app_.writeRegister(*powerDown); },
+                     [this] { showAdcEnable(); });
 }
 
 void frmReadback::returnToPanel_Click() {

@@ -28,9 +28,6 @@ struct ReadbackDescription {
     QString caption;      // the window's title
     QString valueCaption; // beside the raw answer
     QString note;         // beside the ADC switch
-    // The load shows the ADC switch as the power-down register's ADC enable stands, without
-    // writing that register; otherwise the switch keeps what it showed when it was created.
-    bool loadShowsAdcEnable = false;
     // The fields the window sets, found by name in the chip's field table.
     const char* adcModeField = "ReadbackAdcModeField";
     const char* selectField = "ReadbackSelectField";
@@ -97,6 +94,10 @@ protected:
     void closeBox() override { returnToPanel_Click(); }
 
 private:
+    // The ADC switch as the power-down register's ADC enable stands; showing it is no change of
+    // it, so the register is not written.
+    void showAdcEnable();
+
     ProgramContext& app_;
     const ReadbackDescription& d_;
     ReadbackHooks hooks_;

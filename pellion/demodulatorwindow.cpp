@@ -45,12 +45,12 @@ void showIfSet(QLabel* label, const std::optional<QString>& text) {
 } // namespace
 
 frmDemod::frmDemod(PellionApp& app)
-    : DemodWindow({.dividerBoxWidth = 90,
-                   .stretchBelowClocks = true,
-                   .postDemodBoxWidth = 90,
-                   .actualBwCaption = QStringLiteral("Actual BW"),
-                   .lblDemodBW = QStringLiteral("20kHz"),
-                   .lblT4Frequency = QStringLiteral("172.80 kHz")}),
+    : DemodWindow(app, {.dividerBoxWidth = 90,
+                        .stretchBelowClocks = true,
+                        .postDemodBoxWidth = 90,
+                        .actualBwCaption = QStringLiteral("Actual BW"),
+                        .lblDemodBW = QStringLiteral("20kHz"),
+                        .lblT4Frequency = QStringLiteral("172.80 kHz")}),
       app_(app) {
     txtT4delay = evalkit::dialog::box("txtT4delay", QStringLiteral("64"));
     auto* correlator = new QGridLayout(FrCorrelator);
@@ -60,8 +60,7 @@ frmDemod::frmDemod(PellionApp& app)
     correlator->addWidget(txtT4delay, 0, 1);
     correlator->addWidget(lblT4Frequency, 0, 2);
     txtT4delay->setMaximumWidth(90);
-    // The bandwidth and the threshold act when the user leaves them, as the dividers do.
-    txtDemodBW->installEventFilter(this);
+    // The threshold acts when the user leaves it, as the boxes below do.
     cmbLockmode->installEventFilter(this);
 
     FrDemodSettings = named(new QGroupBox(QStringLiteral("Demod Settings")), "FrDemodSettings");
@@ -80,14 +79,46 @@ frmDemod::frmDemod(PellionApp& app)
 
     app_.entries().watch(txtT4delay, {QStringLiteral("discriminator bandwidth setting")},
                          [this] { txtT4delay_Change(); });
+    // The dividers and the bandwidth are taken when the user leaves their boxes, not on every
+    // keystroke.
+    const auto refusedUnless = [](bool taken, const QString& accepts) {
+        return taken ? std::nullopt : std::optional<evalkit::EntryRefusal>{{accepts}};
+    };
+    takesEntryOnLeaving(
+        txtIFFilter, {QStringLiteral("IF filter divider")},
+        [refusedUnless](const QString& t) {
+            return refusedUnless(calc::ifFilterEntry(t).IFFilterDividerField.has_value(),
+                                 calc::IFFilterLimitText);
+        },
+        [this] { txtIFFilter_LostFocus(); });
+    takesEntryOnLeaving(
+        txtBBOffset, {QStringLiteral("BB offset divider")},
+        [refusedUnless](const QString& t) {
+            return refusedUnless(calc::bbOffsetEntry(t).BbOffsetDividerField.has_value(),
+                                 calc::BBOffsetLimitText);
+        },
+        [this] { txtBBOffset_LostFocus(); });
+    takesEntryOnLeaving(
+        txtDemod, {QStringLiteral("demod divider")},
+        [this](const QString& t) { return demodRefusal(t); }, [this] { txtDemod_LostFocus(); });
+    takesEntryOnLeaving(
+        txtCDR, {QStringLiteral("CDR divider")},
+        [this, refusedUnless](const QString& t) {
+            return refusedUnless(
+                calc::cdrEntry(t, app_.w().DemodClockMHz).CdrClockDividerField.has_value(),
+                calc::CDRLimitText);
+        },
+        [this] { txtCDR_LostFocus(); });
+    takesEntryOnLeaving(
+        txtDemodBW, {QStringLiteral("post-demodulator bandwidth"), QStringLiteral("kHz")},
+        [this](const QString& t) { return postDemodRefusal(t); },
+        [this] { txtDemodBW_LostFocus(); });
     connect(cmdautoClock, &QPushButton::clicked, this, &frmDemod::cmdautoClock_Click);
     connect(returnToPanel, &QPushButton::clicked, this, &frmDemod::returnToPanel_Click);
 }
 
 void frmDemod::controlLeft(QObject* control) {
-    if (control == txtDemodBW)
-        txtDemodBW_LostFocus();
-    else if (control == cmbLockmode)
+    if (control == cmbLockmode)
         cmbLockmode_LostFocus();
 }
 
@@ -97,11 +128,11 @@ void frmDemod::Form_Load() {
     PellionFields& f = app_.f();
     const PellionWorking& w = app_.w();
 
-    // 1. The post-demodulator bandwidth the front panel shows.
-    const QString caption = app_.main().lblDemodBW->text();
-    txtDemodBW->setText(caption);
-    platform::clearRefusedMark(txtDemodBW);
-    lblDemodBW->setText(calc::demodBwLabel(caption));
+    // The front panel's rate and bandwidth follow the dividers in force; then 1. the
+    // post-demodulator bandwidth the front panel shows.
+    showRatesOnPanel();
+    showPostDemodBox();
+    lblDemodBW->setText(calc::demodBwLabel(txtDemodBW->text()));
 
     // 2 to 6. The dividers as they stand (a clock-recovery divider above eight bits shown
     // balanced), remembered for "Auto Calc Clocks".
@@ -155,21 +186,30 @@ void frmDemod::showClockLabels(const calc::ShownDividers& shown) {
 
 // ---- the divider boxes -------------------------------------------------------------------
 
-void frmDemod::refuseEntry(QLineEdit* box, const std::optional<platform::Message>& refusal,
-                           const QString& accepts, int32_t shownValue) {
-    if (refusal) {
-        app_.show({*refusal});
-        platform::clearRefusedMark(box);
-        box->setText(platform::numberText(shownValue));
-        return;
-    }
-    platform::markRefused(box, accepts);
+void frmDemod::showRatesOnPanel() {
+    const PellionFields& f = app_.f();
+    const calc::PanelRates r =
+        calc::panelRates(app_.w().DemodClockMHz, f.CdrClockDividerField, f.PostDemodBwField);
+    showIfSet(app_.main().lblRxCLK, r.lblRxCLK);
+    showIfSet(app_.main().lblDemodBW, r.lblDemodBW);
+}
+
+void frmDemod::showPostDemodBox() {
+    txtDemodBW->setText(app_.main().lblDemodBW->text());
+    app_.entries().accept(txtDemodBW);
+}
+
+// A text that cannot be taken reached a divider's handler from code: said at once, and the
+// boxes show the dividers in force.
+void frmDemod::refuseDivider(QLineEdit* box, const std::optional<evalkit::EntryRefusal>& r) {
+    if (r)
+        refuseFromCode(box, *r, [this] { showDividers(snapshotShown_); });
 }
 
 void frmDemod::txtIFFilter_LostFocus() {
     const calc::IFFilterEntry e = calc::ifFilterEntry(txtIFFilter->text());
     if (!e.IFFilterDividerField) {
-        refuseEntry(txtIFFilter, e.refusal, calc::IFFilterLimitText, snapshotShown_.ifFilter);
+        refuseDivider(txtIFFilter, evalkit::EntryRefusal{calc::IFFilterLimitText});
         return;
     }
     app_.f().IFFilterDividerField = *e.IFFilterDividerField;
@@ -179,7 +219,7 @@ void frmDemod::txtIFFilter_LostFocus() {
 void frmDemod::txtBBOffset_LostFocus() {
     const calc::BBOffsetEntry e = calc::bbOffsetEntry(txtBBOffset->text());
     if (!e.BbOffsetDividerField) {
-        refuseEntry(txtBBOffset, e.refusal, calc::BBOffsetLimitText, snapshotShown_.bbOffset);
+        refuseDivider(txtBBOffset, evalkit::EntryRefusal{calc::BBOffsetLimitText});
         return;
     }
     app_.f().BbOffsetDividerField = *e.BbOffsetDividerField;
@@ -189,7 +229,7 @@ void frmDemod::txtBBOffset_LostFocus() {
 void frmDemod::txtCDR_LostFocus() {
     const calc::CdrEntry e = calc::cdrEntry(txtCDR->text(), app_.w().DemodClockMHz);
     if (!e.CdrClockDividerField) {
-        refuseEntry(txtCDR, e.refusal, calc::CDRLimitText, snapshotShown_.cdr);
+        refuseDivider(txtCDR, evalkit::EntryRefusal{calc::CDRLimitText});
         return;
     }
     app_.f().CdrClockDividerField = *e.CdrClockDividerField;
@@ -197,28 +237,41 @@ void frmDemod::txtCDR_LostFocus() {
     Form_Load();
 }
 
+// The new clock, the clock recovery that divides it and the discriminator the reload plans for
+// it are one plan: what follows is checked before anything of it is stored.
+std::optional<evalkit::EntryRefusal> frmDemod::demodRefusal(const QString& text) const {
+    const PellionFields& f = app_.f();
+    const PellionWorking& w = app_.w();
+    const calc::DemodEntry e = calc::demodEntry(text, w.CrystalFrequencyMHz, w.ActualDeviationKHz);
+    std::optional<platform::Message> refusal = e.refusal;
+    if (e.DemodClockMHz) {
+        refusal = calc::loadDiscriminator(w.ActualDeviationKHz, *e.DemodClockMHz, f.DemodTypeField,
+                                          w.CrystalFrequencyMHz)
+                      .plan.refusal;
+        if (!refusal)
+            return std::nullopt;
+    }
+    // A divider outside the range is said by the box's mark; what refuses one within it is
+    // said as well.
+    std::vector<platform::Message> said;
+    if (refusal && refusal->text != calc::DemodLimitText)
+        said.push_back(*refusal);
+    return evalkit::EntryRefusal{calc::DemodLimitText, said};
+}
+
 void frmDemod::txtDemod_LostFocus() {
     PellionFields& f = app_.f();
     PellionWorking& w = app_.w();
+    if (const std::optional<evalkit::EntryRefusal> r = demodRefusal(txtDemod->text())) {
+        refuseDivider(txtDemod, r);
+        return;
+    }
     const calc::DemodEntry e =
         calc::demodEntry(txtDemod->text(), w.CrystalFrequencyMHz, w.ActualDeviationKHz);
-    if (!e.DemodClockMHz) {
-        refuseEntry(txtDemod, e.refusal, calc::DemodLimitText, snapshotShown_.demod);
-        return;
-    }
-    // The new clock, the clock recovery that divides it and the discriminator the reload
-    // plans for it are one plan: check what follows before anything of it is stored. A CDR box
-    // without a usable entry shows the divider in force again.
+    // A CDR box without a usable entry shows the divider in force again.
     if (!calc::cdrEntry(txtCDR->text(), *e.DemodClockMHz).CdrClockDividerField) {
-        platform::clearRefusedMark(txtCDR);
+        app_.entries().accept(txtCDR);
         txtCDR->setText(platform::numberText(snapshotShown_.cdr));
-    }
-    const calc::LoadDiscriminator reload = calc::loadDiscriminator(
-        w.ActualDeviationKHz, *e.DemodClockMHz, f.DemodTypeField, w.CrystalFrequencyMHz);
-    if (reload.plan.refusal) {
-        app_.show({*reload.plan.refusal});
-        txtDemod->setText(platform::numberText(snapshotShown_.demod));
-        return;
     }
     w.DemodClockMHz = *e.DemodClockMHz;
     f.DemodClockDividerField = *e.DemodClockDividerField;
@@ -232,15 +285,24 @@ void frmDemod::txtDemod_LostFocus() {
     app_.UpdateAllRegisterLabels();
 }
 
+std::optional<evalkit::EntryRefusal> frmDemod::postDemodRefusal(const QString& text) const {
+    const float fd = app_.w().DemodClockMHz;
+    const calc::PostDemodEntry e = calc::postDemodEntry(text, fd);
+    if (e.PostDemodBwField)
+        return std::nullopt;
+    std::vector<platform::Message> said;
+    if (e.refusal)
+        said.push_back(*e.refusal);
+    return evalkit::EntryRefusal{postDemodAccepts(fd), said};
+}
+
 void frmDemod::txtDemodBW_LostFocus() {
     const calc::PostDemodEntry e = calc::postDemodEntry(txtDemodBW->text(), app_.w().DemodClockMHz);
     if (!e.PostDemodBwField) {
-        platform::markRefused(txtDemodBW, postDemodAccepts(app_.w().DemodClockMHz));
-        if (e.refusal)
-            app_.show({*e.refusal});
+        if (const auto r = postDemodRefusal(txtDemodBW->text()))
+            refuseFromCode(txtDemodBW, *r, [this] { showPostDemodBox(); });
         return;
     }
-    platform::clearRefusedMark(txtDemodBW);
     app_.f().PostDemodBwField = *e.PostDemodBwField;
     showIfSet(lblDemodBW, e.lblDemodBW);
     showIfSet(app_.main().lblDemodBW, e.frontPanelDemodBW);
@@ -293,6 +355,7 @@ void frmDemod::cmdautoClock_Click() {
     f.DemodClockDividerField = snapshotFields_.DemodClockDividerField;
     f.CdrClockDividerField = snapshotFields_.CdrClockDividerField;
     f.SeqClockDividerField = snapshotFields_.SeqClockDividerField;
+    showRatesOnPanel();
     app_.UpdateAllRegisterLabels();
 }
 

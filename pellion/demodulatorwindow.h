@@ -25,8 +25,8 @@ public:
     void txtDemodBW_LostFocus();
     void txtT4delay_Change();
     void cmbLockmode_LostFocus();
-    void cmdautoClock_Click();  // Auto Calc Clocks
-    void returnToPanel_Click(); // Return to Front Panel
+    void cmdautoClock_Click();           // Auto Calc Clocks
+    void returnToPanel_Click() override; // Return to Front Panel
 
     // Demod Settings around the correlator and the threshold, and the correlator's setting,
     // besides the demodulator window's controls.
@@ -39,11 +39,13 @@ protected:
 private:
     void showClockLabels(const calc::ShownDividers& shown);
     void showDividers(const calc::ShownDividers& shown);
-    // After a divider entry that was not taken: a number outside the range has had its message
-    // and the box shows the divider in force again; text that is not a number stays, marked
-    // with what the box accepts.
-    void refuseEntry(QLineEdit* box, const std::optional<platform::Message>& refusal,
-                     const QString& accepts, int32_t shownValue);
+    // The front panel's clock-recovery rate and post-demodulator bandwidth, for the dividers
+    // and the demodulator clock in force.
+    void showRatesOnPanel();
+    void showPostDemodBox();
+    void refuseDivider(QLineEdit* box, const std::optional<evalkit::EntryRefusal>& refusal);
+    std::optional<evalkit::EntryRefusal> demodRefusal(const QString& text) const;
+    std::optional<evalkit::EntryRefusal> postDemodRefusal(const QString& text) const;
 
     PellionApp& app_;
     // What the last load showed and found, for "Auto Calc Clocks".

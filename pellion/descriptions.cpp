@@ -60,7 +60,6 @@ const evalkit::ReadbackDescription& readbackDescription() {
             "Silicon Revision can be checked in either Tx, Rx or Idle mode. When in Tx Mode you "
             "need to enable the ADC Status to ON to do a readback of the other parameters. It is "
             "not possible to do a Battery Voltage or Temp Sensor readback in receive mode");
-        d.loadShowsAdcEnable = true;
         return d;
     }();
     return description;

@@ -72,7 +72,7 @@ evalkit::PowerDownWindow& PellionApp::powerDownWindow() {
 
 evalkit::frmPARamp& PellionApp::frmPARamp() {
     return window<evalkit::frmPARamp>(
-        [this] { return new evalkit::frmPARamp(*this, paRampDescription()); });
+        [this] { return new evalkit::frmPARamp(*this, paRampDescription(), main().PA_EN); });
 }
 
 } // namespace pellion

@@ -102,6 +102,19 @@ QString demodBwLabel(const QString& frontPanelCaption) {
     return (v ? platform::formatNumber(*v, u".0000") : frontPanelCaption) + QStringLiteral("kHz");
 }
 
+PanelRates panelRates(float DemodClockMHz, int32_t CdrClockDividerField, int32_t PostDemodBwField) {
+    PanelRates r;
+    const float fd = DemodClockMHz;
+    if (!std::isfinite(fd) || !(fd > 0))
+        return r;
+    const int32_t c = CdrClockDividerField / bit(8);
+    if (c > 0)
+        r.lblRxCLK = platform::formatNumber(fd * 1000.0 / (c * 32), u"#0.00");
+    r.lblDemodBW = platform::formatNumber(
+        evalkit::calc::postDemodBandwidthKHz(PostDemodBwField / bit(6), fd), u"#0.0000");
+    return r;
+}
+
 QString postDemodCodeText(int32_t PostDemodBwField) {
     return QStringLiteral("R4_DB(6:15) = ") + platform::numberText(PostDemodBwField / 64.0);
 }

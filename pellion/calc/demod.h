@@ -76,6 +76,17 @@ std::optional<QString> t4FrequencyText(float CrystalFrequencyMHz, int32_t settin
 // is not a number is kept as it is).
 QString demodBwLabel(const QString& frontPanelCaption);
 
+// The front panel's labels that follow the receiver clocks: the rate the clock recovery gives,
+// lblRxCLK (kbit/s, "#0.00"), and the post-demodulator bandwidth, lblDemodBW (kHz, "#0.0000"),
+// as the data-rate plan shows them, for the demodulator clock and the fields in force (a
+// divider set in the demodulator window rather than planned). nullopt where there is no clock
+// or no divide to show.
+struct PanelRates {
+    std::optional<QString> lblRxCLK;
+    std::optional<QString> lblDemodBW;
+};
+PanelRates panelRates(float DemodClockMHz, int32_t CdrClockDividerField, int32_t PostDemodBwField);
+
 // lblDemodBW_disp: "R4_DB(6:15) = " and the code the field holds.
 QString postDemodCodeText(int32_t PostDemodBwField);
 

@@ -144,18 +144,35 @@ TEST_F(AfcWindow, ListsAndToggleAreShownMarkedUntilWritten) {
     EXPECT_EQ(m->lbltest10hex->mark(), Mark::Changed);
 }
 
-// The window is loaded unseen (the fixture's reference, as a settings file makes it); the
-// synthesizer then plans the scaling factor for a new crystal. Opened, the window shows it.
-TEST_F(AfcWindow, LoadedUnseenItShowsTheScalingInForceWhenOpened) {
-    synthform& s = app->synthform();
-    evaltest::enterInto(s.TxtCrystal1, QStringLiteral("9.84"));
-    evaltest::enterInto(s.txtpfd1, QStringLiteral("9.84"));
-    s.CmdCalculate->click();
-    s.returnToPanel->click();
-    const double scaling = f().AfcScalingField / 32;
-    ASSERT_NE(afc->txtAFCScaling->text(), platform::numberText(scaling));
-    m->afcStatus->click();
-    EXPECT_EQ(app->frmAFC().txtAFCScaling->text(), platform::numberText(scaling));
+// The synthesizer plans the scaling factor for a new crystal: 2^24 x 500 / 26e6 = 323 in place
+// of the 426 of 19.68 MHz. The window shows it at once, open beside the front panel or loaded
+// unseen (as a settings file leaves it) and opened later.
+TEST_F(AfcWindow, ShowsTheScalingANewCrystalSets) {
+    for (bool open : {true, false}) {
+        SCOPED_TRACE(open ? "open" : "loaded unseen");
+        if (open)
+            app->showModeless(afc);
+        ASSERT_EQ(afc->txtAFCScaling->text(), QStringLiteral("426"));
+        synthform& s = app->synthform();
+        evaltest::enterInto(s.TxtCrystal1, QStringLiteral("26"));
+        evaltest::enterInto(s.txtpfd1, QStringLiteral("26"));
+        s.CmdCalculate->click();
+        s.returnToPanel->click();
+        ASSERT_EQ(f().AfcScalingField, 323 * 32);
+        EXPECT_EQ(afc->txtAFCScaling->text(), QStringLiteral("323"));
+        EXPECT_TRUE(readoutShowsWord10());
+        m->afcStatus->click();
+        EXPECT_EQ(app->frmAFC().txtAFCScaling->text(), QStringLiteral("323"));
+        EXPECT_TRUE(messageTexts().empty());
+        // Back to the start-up crystal, the window unloaded.
+        evaltest::enterInto(s.TxtCrystal1, QStringLiteral("19.68"));
+        evaltest::enterInto(s.txtpfd1, QStringLiteral("19.68"));
+        s.CmdCalculate->click();
+        s.returnToPanel->click();
+        afc->returnToPanel->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        afc = &app->frmAFC();
+    }
 }
 
 TEST_F(AfcWindow, ReturnAndCloseBoxSetTheCaptionUnloadAndRefresh) {

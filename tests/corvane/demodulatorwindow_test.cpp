@@ -60,6 +60,17 @@ std::vector<QString> just(const QString& text) {
     return {text};
 }
 
+// The sentence of a refused step's or entry's message that says what stayed.
+QString kept(const char* what, const QString& value) {
+    return QStringLiteral("\n\nThe %1 is left at %2.").arg(QLatin1String(what), value);
+}
+
+// The user's entry in a divider box: typed, then the box is left with Tab.
+void enter(QLineEdit* box, const QString& keys) {
+    evaltest::typeInto(box, keys);
+    evaltest::leaveBox(box);
+}
+
 } // namespace
 
 TEST_F(DemodWindow, LoadShowsThePlannedClocksAndDiscriminator) {
@@ -144,7 +155,10 @@ TEST_F(DemodWindow, KStepsBeyondTheLimitsWarnOrAreRefused) {
         if (c.K == c.from) {
             EXPECT_EQ(f().KParityBit9Field, bit9);
         }
-        EXPECT_EQ(messageTexts(), c.message.isEmpty() ? std::vector<QString>{} : just(c.message));
+        // A refused step says which K stays.
+        const QString said =
+            c.K == c.from ? c.message + kept("K value", QString::number(c.K)) : c.message;
+        EXPECT_EQ(messageTexts(), c.message.isEmpty() ? std::vector<QString>{} : just(said));
     }
     EXPECT_EQ(DiscrimLimitText,
               QStringLiteral("Largest Discrim B/W setting is 660. You will need to increase the "
@@ -183,7 +197,7 @@ TEST_F(DemodWindow, DiscrimWidthGivingNoKIsRefused) {
     EXPECT_EQ(w().DiscrimMultiplier, 1);
     EXPECT_EQ(w().DiscrimK, 48);
     EXPECT_EQ(discrimCode(), 590);
-    EXPECT_EQ(messageTexts(), just(KLimitText));
+    EXPECT_EQ(messageTexts(), just(KLimitText + kept("K value", QStringLiteral("48"))));
 }
 
 // With no deviation set nothing can be divided by it: K steps alone, the code stays.
@@ -204,45 +218,41 @@ TEST_F(DemodWindow, NoDeviationChangesOnlyKAndTheMultiplier) {
     EXPECT_TRUE(messageTexts().empty());
 }
 
+// Typed and left with Tab. A refused entry gets one message that says what was kept, and the
+// box shows the divider in force again, marked.
 TEST_F(DemodWindow, BBOffsetEntriesBecomeTwoBitCodes) {
     struct Case {
         const char* text;
         std::optional<int> code; // nullopt: refused, code 2 stays
         const char* shown;
-        bool message;
     } cases[] = {
-        {"4", 0, "4", false},   {"12", 2, "16", false}, // 1.5 rounds to 2
-        {"8", 1, "8", false},   {"20", 2, "16", false}, // 2.5 rounds to 2
-        {"27", 3, "24", false}, {"0", 0, "4", false},   {"28", {}, "16", true},
-        {"-8", {}, "16", true}, {"x", {}, "x", false},  {"", {}, "", false}, // marked
+        {"4", 0, "4"},    {"12", 2, "16"}, // 1.5 rounds to 2
+        {"8", 1, "8"},    {"20", 2, "16"}, // 2.5 rounds to 2
+        {"27", 3, "24"},  {"0", 0, "4"},   {"28", {}, "16"},
+        {"-8", {}, "16"}, {"x", {}, "16"}, {"", {}, "16"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         f().BbOffsetDividerField = 2 << 4;
         d->Form_Load();
         services.messages.clear();
-        d->txtBBOffset->setText(QString::fromLatin1(c.text));
-        d->txtBBOffset_LostFocus();
+        enter(d->txtBBOffset, QString::fromLatin1(c.text));
         EXPECT_EQ(f().BbOffsetDividerField, c.code.value_or(2) << 4);
         EXPECT_EQ(d->txtBBOffset->text(), QString::fromLatin1(c.shown));
-        EXPECT_EQ(messageTexts(), c.message ? just(BBOffsetLimitText) : std::vector<QString>{});
-        // Only a text that stays in the box unused is marked.
-        EXPECT_EQ(platform::isMarkedRefused(d->txtBBOffset),
-                  !c.code && !platform::isNumeric(QString::fromLatin1(c.text)));
+        EXPECT_EQ(messageTexts(), c.code ? std::vector<QString>{}
+                                         : just(BBOffsetLimitText +
+                                                kept("BB offset divider", QStringLiteral("16"))));
+        EXPECT_EQ(platform::isMarkedRefused(d->txtBBOffset), !c.code);
     }
-    d->txtBBOffset->setText(QStringLiteral("4"));
-    d->txtBBOffset_LostFocus();
+    enter(d->txtBBOffset, QStringLiteral("4"));
     EXPECT_EQ(d->lblBBoffsetclk->text(), QStringLiteral("4.9200 MHz"));
 }
 
-// Each divider box stores what fits its field and refuses the rest: a number outside the range
-// with a message naming it (the box shows what stands again), text that is not a number by
-// marking the box, which keeps the text and says in its tool tip what it accepts, until an
-// entry is taken.
+// Each divider box stores what fits its field and refuses the rest, typed and left with Tab:
+// a number outside the range, text that is not a number, a decimal comma or an empty box. The
+// refusal is one message that names the range and what was kept, with the decimal-point hint
+// where a comma was typed; the box shows the divider in force again, and the field keeps it.
 TEST_F(DemodWindow, DividerBoxesStoreOnlyWhatTheirFieldsHold) {
-    // Plain callables rather than pointers to members: GCC's vptr check misreads calls
-    // through a pointer to member made from a test body.
-    using Handler = std::function<void()>;
     const auto ifField = [this] {
         return f().IFFilterDividerField;
     };
@@ -254,36 +264,39 @@ TEST_F(DemodWindow, DividerBoxesStoreOnlyWhatTheirFieldsHold) {
     };
     struct Box {
         QLineEdit* box;
-        Handler lostFocus;
         std::function<double()> field;
         int shift;
         int start;
+        const char* noun;
+        QString limit;
     };
-    const Box ifBox{d->txtIFFilter, [this] { d->txtIFFilter_LostFocus(); }, ifField, 5, 394};
-    const Box demodBox{d->txtDemod, [this] { d->txtDemod_LostFocus(); }, demodField, 6, 5};
-    const Box cdrBox{d->txtCDR, [this] { d->txtCDR_LostFocus(); }, cdrField, 10, 38};
+    const Box ifBox{d->txtIFFilter, ifField, 5, 394, "IF filter divider", IFFilterLimitText};
+    const Box demodBox{d->txtDemod, demodField, 6, 5, "demod divider", DemodLimitText};
+    const Box cdrBox{d->txtCDR, cdrField, 10, 38, "CDR divider", CDRLimitText};
     struct Entry {
         const Box* box;
         const char* text;
         std::optional<int> divider; // nullopt: refused
-        QString message;
+        const char* hint = nullptr;
     } entries[] = {
-        {&ifBox, "511", 511, {}},
-        {&ifBox, "300.5", 300, {}},
-        {&ifBox, "512", {}, IFFilterLimitText},
-        {&ifBox, "0", {}, IFFilterLimitText},
-        {&ifBox, "1E99", {}, IFFilterLimitText},
-        {&ifBox, "abc", {}, {}},
-        {&demodBox, "15", 15, {}},
-        {&demodBox, "16", {}, DemodLimitText},
-        {&demodBox, "0", {}, DemodLimitText},
-        {&demodBox, "-3", {}, DemodLimitText},
-        {&demodBox, "", {}, {}},
-        {&cdrBox, "255", 255, {}},
-        {&cdrBox, "256", {}, CDRLimitText},
-        {&cdrBox, "0", 1, {}}, // no divide
-        {&cdrBox, "&H10", 16, {}},
-        {&cdrBox, "1O", {}, {}},
+        {&ifBox, "511", 511},
+        {&ifBox, "300.5", 300},
+        {&ifBox, "512", {}},
+        {&ifBox, "0", {}},
+        {&ifBox, "1E99", {}},
+        {&ifBox, "abc", {}},
+        {&ifBox, "9,6", {}, "The decimal mark is a point: 9.6"},
+        {&ifBox, "", {}},
+        {&demodBox, "15", 15},
+        {&demodBox, "16", {}},
+        {&demodBox, "0", {}},
+        {&demodBox, "-3", {}},
+        {&demodBox, "", {}},
+        {&cdrBox, "255", 255},
+        {&cdrBox, "256", {}},
+        {&cdrBox, "0", 1}, // no divide
+        {&cdrBox, "&H10", 16},
+        {&cdrBox, "1O", {}},
     };
     for (const Entry& e : entries) {
         SCOPED_TRACE(e.text);
@@ -295,18 +308,17 @@ TEST_F(DemodWindow, DividerBoxesStoreOnlyWhatTheirFieldsHold) {
         f().CdrClockDividerField = 38 << 10;
         d->Form_Load();
         services.messages.clear();
-        b.box->setText(QString::fromLatin1(e.text));
-        b.lostFocus();
+        enter(b.box, QString::fromLatin1(e.text));
         const int divider = e.divider.value_or(b.start);
         EXPECT_EQ(b.field(), double(divider) * (1 << b.shift));
-        EXPECT_EQ(messageTexts(), e.message.isEmpty() ? std::vector<QString>{} : just(e.message));
-        const bool marked = !e.divider && e.message.isEmpty();
-        EXPECT_EQ(platform::isMarkedRefused(b.box), marked);
-        if (marked) {
-            EXPECT_EQ(b.box->text(), QString::fromLatin1(e.text));
-            EXPECT_FALSE(b.box->toolTip().isEmpty());
+        EXPECT_EQ(b.box->text(), QString::number(divider));
+        EXPECT_EQ(platform::isMarkedRefused(b.box), !e.divider);
+        if (e.divider) {
+            EXPECT_TRUE(messageTexts().empty());
         } else {
-            EXPECT_EQ(b.box->text(), QString::number(divider));
+            const QString hint = e.hint ? QLatin1Char('\n') + QLatin1String(e.hint) : QString();
+            EXPECT_EQ(messageTexts(),
+                      just(b.limit + hint + kept(b.noun, QString::number(b.start))));
         }
         expectNoNonsenseShown();
     }
@@ -315,24 +327,30 @@ TEST_F(DemodWindow, DividerBoxesStoreOnlyWhatTheirFieldsHold) {
 // The mark of a refused divider goes when the box takes an entry, or when the window shows
 // the dividers that stand again.
 TEST_F(DemodWindow, ARefusedDividerIsMarkedUntilAnEntryIsTaken) {
-    d->txtIFFilter->setText(QStringLiteral("abc"));
-    d->txtIFFilter_LostFocus();
+    enter(d->txtIFFilter, QStringLiteral("abc"));
     ASSERT_TRUE(platform::isMarkedRefused(d->txtIFFilter));
+    EXPECT_EQ(d->txtIFFilter->text(), QStringLiteral("394"));
     EXPECT_EQ(d->txtIFFilter->toolTip(), IFFilterLimitText);
-    EXPECT_TRUE(messageTexts().empty());
-    d->txtIFFilter->setText(QStringLiteral("300"));
-    d->txtIFFilter_LostFocus();
+    enter(d->txtIFFilter, QStringLiteral("300"));
     EXPECT_FALSE(platform::isMarkedRefused(d->txtIFFilter));
     EXPECT_EQ(f().IFFilterDividerField, 300 << 5);
     EXPECT_TRUE(d->txtIFFilter->toolTip().isEmpty());
 
+    enter(d->txtCDR, QStringLiteral("x"));
+    ASSERT_TRUE(platform::isMarkedRefused(d->txtCDR));
+    enter(d->txtDemod, QStringLiteral("5"));
+    EXPECT_FALSE(platform::isMarkedRefused(d->txtCDR));
+    EXPECT_EQ(d->txtCDR->text(), QStringLiteral("38"));
+}
+
+// A text the box cannot take that reaches a handler from code is said as well, at once, and
+// the box shows the divider in force.
+TEST_F(DemodWindow, ARefusedTextFromCodeIsSaidAtOnce) {
     d->txtCDR->setText(QStringLiteral("x"));
     d->txtCDR_LostFocus();
-    ASSERT_TRUE(platform::isMarkedRefused(d->txtCDR));
-    d->txtDemod->setText(QStringLiteral("5"));
-    d->txtDemod_LostFocus(); // gives the CDR box its stored divider back first
-    EXPECT_FALSE(platform::isMarkedRefused(d->txtCDR));
-    EXPECT_TRUE(platform::isNumeric(d->txtCDR->text()));
+    EXPECT_EQ(messageTexts(), just(CDRLimitText + kept("CDR divider", QStringLiteral("38"))));
+    EXPECT_EQ(d->txtCDR->text(), QStringLiteral("38"));
+    EXPECT_EQ(f().CdrClockDividerField, 38 << 10);
 }
 
 // A demodulator divider of 4 is held as 0; everything computed from it divides by 4.
@@ -381,16 +399,52 @@ TEST_F(DemodWindow, LeavingABoxRunsItsHandler) {
 }
 
 // Return in a divider box takes the entry as leaving it does, and presses no button of the
-// window ("K up" would step the discriminator).
-TEST_F(DemodWindow, ReturnInADividerBoxTakesTheEntryOnly) {
+// window: "K up" would step the discriminator and change R4 unasked. Return in the sequencer
+// divider, which takes no entry, or in a list does nothing at all.
+TEST_F(DemodWindow, ReturnInTheWindowPressesNoButton) {
     d->show();
     const int16_t k = w().DiscrimK;
+    const QString r4 = m->lblDEMODhex->text();
     evaltest::typeInto(d->txtIFFilter, QStringLiteral("300"));
     evaltest::pressReturn(d->txtIFFilter);
     EXPECT_EQ(f().IFFilterDividerField, 300 << 5);
+    evaltest::typeInto(d->txtCDR, QStringLiteral("x"));
+    evaltest::pressReturn(d->txtCDR);
+    EXPECT_EQ(messageTexts(), just(CDRLimitText + kept("CDR divider", QStringLiteral("38"))));
+    EXPECT_TRUE(d->txtSeq->isReadOnly());
+    QTest::keyClick(d->txtSeq, Qt::Key_Return);
+    QTest::keyClick(d->cmbLockmode, Qt::Key_Return);
+    QTest::keyClick(d->cmbdiscrim, Qt::Key_Enter);
     EXPECT_EQ(w().DiscrimK, k);
+    EXPECT_EQ(d->correlatorK->text(), QString::number(k));
+    EXPECT_EQ(m->lblDEMODhex->text(), r4);
     EXPECT_TRUE(d->isVisible());
+    // A button with the focus still takes Return.
+    d->CmdKup->setFocus();
+    QTest::keyClick(d->CmdKup, Qt::Key_Return);
+    EXPECT_EQ(w().DiscrimK, k + 1);
     d->hide();
+}
+
+// The sequencer divider shows what the data-rate plan chose and takes no typing.
+TEST_F(DemodWindow, SequencerDividerTakesNoTyping) {
+    evaltest::typeInto(d->txtSeq, QStringLiteral("100"));
+    evaltest::leaveBox(d->txtSeq);
+    EXPECT_EQ(d->txtSeq->text(), QStringLiteral("197"));
+    EXPECT_EQ(f().SeqClockDividerField, 197 << 18);
+}
+
+// Closing the window from a box takes its entry, as leaving it would; a refused one is said
+// once and changes nothing.
+TEST_F(DemodWindow, TheCloseBoxTakesTheEntryLeftOpen) {
+    d->show();
+    evaltest::typeInto(d->txtIFFilter, QStringLiteral("300"));
+    ASSERT_TRUE(d->txtIFFilter->hasFocus() || d->focusWidget() == d->txtIFFilter);
+    d->close();
+    EXPECT_FALSE(app->isLoaded(QStringLiteral("frmDemod")));
+    EXPECT_EQ(f().IFFilterDividerField, 300 << 5);
+    EXPECT_EQ(app->readoutLabel(5)->text(), reglink::readoutText(word(5)));
+    EXPECT_TRUE(messageTexts().empty());
 }
 
 TEST_F(DemodWindow, PostDemodBoxStoresTheFilterCode) {
@@ -502,4 +556,53 @@ TEST_F(DemodWindow, ReturnAndCloseBoxRefreshTheReadouts) {
         EXPECT_TRUE(usb.writtenWords().empty());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The front panel's "Actual Data Rate" and "Post Demod BW" show what the dividers set here give
+// at once: the demodulator clock 19.68 / 5 = 3.936 MHz with CDR 38 gives 3936 / (38 x 32) =
+// 3.2368 kbit/s, and the post-demodulator code 4 at that clock 2.4470 kHz; the window's own
+// bandwidth box and label show the same. "Auto Calc Clocks" brings back the planned ones.
+TEST_F(DemodWindow, FrontPanelRatesFollowTheDividers) {
+    ASSERT_EQ(m->lblRxCLK->text(), QStringLiteral("4.0461"));
+    ASSERT_EQ(m->lblDemodBW->text(), QStringLiteral("3.0588"));
+    enter(d->txtDemod, QStringLiteral("5"));
+    EXPECT_EQ(m->lblRxCLK->text(), QStringLiteral("3.2368"));
+    EXPECT_EQ(m->lblDemodBW->text(), QStringLiteral("2.4470"));
+    EXPECT_EQ(d->txtDemodBW->text(), QStringLiteral("2.4470"));
+    EXPECT_EQ(d->lblDemodBW->text(), QStringLiteral("2.4470kHz"));
+    EXPECT_EQ(f().PostDemodBwField, 4 << 20); // the code in force stays
+    enter(d->txtCDR, QStringLiteral("30"));
+    EXPECT_EQ(m->lblRxCLK->text(), QStringLiteral("4.1000")); // 3936 / 960
+    d->cmdautoClock->click();
+    EXPECT_EQ(m->lblRxCLK->text(), QStringLiteral("4.0461"));
+    EXPECT_EQ(m->lblDemodBW->text(), QStringLiteral("3.0588"));
+    EXPECT_TRUE(messageTexts().empty());
+}
+
+// "reset" plans the data rate again, dividers and all: the window shows what it chose.
+TEST_F(DemodWindow, ResetShowsTheReplannedDividers) {
+    enter(d->txtDemod, QStringLiteral("5"));
+    enter(d->txtCDR, QStringLiteral("30"));
+    d->CmdKup->click();
+    d->cmdKreset->click();
+    EXPECT_EQ(d->txtDemod->text(), QStringLiteral("4"));
+    EXPECT_EQ(d->txtCDR->text(), QStringLiteral("38"));
+    EXPECT_EQ(d->lblCDRclk->text(), QStringLiteral("129.4737 kHz"));
+    EXPECT_EQ(d->correlatorK->text(), QStringLiteral("48"));
+    EXPECT_EQ(m->lblRxCLK->text(), QStringLiteral("4.0461"));
+}
+
+// With no rate to plan from (a rate box text the plan ignores), "Auto Calc Clocks" and "reset"
+// change nothing and say so.
+TEST_F(DemodWindow, NoRateToPlanIsSaid) {
+    enter(d->txtDemod, QStringLiteral("5"));
+    m->txtDatarate->setText(QStringLiteral("0"));
+    clearRecords();
+    d->cmdautoClock->click();
+    d->cmdKreset->click();
+    ASSERT_EQ(messageTexts().size(), 2u);
+    EXPECT_TRUE(
+        messageTexts()[0].endsWith(QStringLiteral("The clock dividers are left as they were.")));
+    EXPECT_EQ(f().DemodClockDividerField, 5 << 6);
+    EXPECT_EQ(d->txtDemod->text(), QStringLiteral("5"));
 }

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -156,6 +157,37 @@ TEST_F(ReadbackWindow, AdcSwitchWritesRegister8InTransmit) {
     frmReadback& rx = app->frmReadback();
     EXPECT_FALSE(rx.ADC_Status->isEnabled());
     EXPECT_FALSE(rx.Tog_ADC_Enable->isEnabled());
+}
+
+// The switch shows the ADC enable in force: opened again after it was switched on, it is on
+// (nothing is written for showing it). Over a closed link its write sends nothing: the user is
+// told, and the switch goes back to the position in force, with the field.
+TEST_F(ReadbackWindow, AdcSwitchShowsTheBitInForce) {
+    Main& m = startConnected();
+    m.optTx->setChecked(true);
+    frmReadback& r = app->frmReadback();
+    QTest::mouseClick(r.Tog_ADC_Enable, Qt::LeftButton);
+    ASSERT_EQ(f().AdcEnableField, 256);
+    r.returnToPanel->click();
+    usb.clear();
+    frmReadback& again = app->frmReadback();
+    EXPECT_TRUE(again.Tog_ADC_Enable->isOn());
+    EXPECT_TRUE(usb.lines().empty());
+
+    m.ConnectUSB->click(); // "Disconnect USB"
+    clearRecords();
+    QTest::mouseClick(again.Tog_ADC_Enable, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(usb.writtenWords().empty());
+    EXPECT_EQ(messageTexts(), std::vector<QString>{evalkit::ProgramContext::UsbLinkClosedText});
+    EXPECT_TRUE(again.Tog_ADC_Enable->isOn());
+    EXPECT_EQ(f().AdcEnableField, 256);
+    // Connected again, the switch writes as before.
+    m.ConnectUSB->click();
+    QTest::mouseClick(again.Tog_ADC_Enable, Qt::LeftButton);
+    EXPECT_FALSE(again.Tog_ADC_Enable->isOn());
+    ASSERT_FALSE(usb.writtenWords().empty());
+    EXPECT_EQ(usb.writtenWords().back() & 0x10Fu, 8u); // R8, the ADC off
 }
 
 // Over the parallel port the simulated chip decodes the 16-bit R7 word and clocks its answer

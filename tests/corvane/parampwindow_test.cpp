@@ -1,8 +1,10 @@
 // The PA ramp window: the ramp list changes the field store only, the on/off buttons and
-// bursts write register 2 in their order, and opening and returning reset the PA settings.
+// bursts write register 2 in their order, and opening and returning reset the PA settings; the
+// front panel's PA switch shows the PA field the window leaves.
 #include "corvanefixture.h"
 
 #include "link/registerlink.h"
+#include "platform/toggle.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -58,7 +60,8 @@ TEST_F(PaRampWindow, ButtonsWriteRegister2InTheirOrder) {
             EXPECT_EQ(ramp(words[i]), 3u) << i; // the ramp chosen goes out with every write
         }
         EXPECT_EQ(f().PaEnableField, c.on.back() ? 128 : 0);
-        EXPECT_EQ(words.back(), word(2)); // the last word is what the fields now make
+        EXPECT_EQ(m->paEnable->isOn(), c.on.back()); // the front panel's "PA" switch
+        EXPECT_EQ(words.back(), word(2));            // the last word is what the fields now make
         EXPECT_EQ(m->lblMODhex->text(), reglink::readoutText(word(2)));
         EXPECT_EQ(m->lblMODhex->mark(), Mark::Normal);
     }
@@ -95,6 +98,7 @@ TEST_F(PaRampWindow, ReturnAndCloseBoxSetPaOnAndNoRampWithoutWriting) {
         SCOPED_TRACE(closeBox ? "close box" : "Return to Front Panel");
         frmPARamp& w = app->frmPARamp();
         w.cmdRampDown->click();
+        ASSERT_FALSE(m->paEnable->isOn());
         w.cmbPARamp->setCurrentIndex(2);
         clearRecords();
         if (closeBox)
@@ -102,6 +106,7 @@ TEST_F(PaRampWindow, ReturnAndCloseBoxSetPaOnAndNoRampWithoutWriting) {
         else
             w.returnToPanel->click();
         EXPECT_EQ(f().PaEnableField, 128);
+        EXPECT_TRUE(m->paEnable->isOn()); // the front panel's switch says what R2 will carry
         EXPECT_EQ(f().PaRampField, 0);
         EXPECT_TRUE(usb.writtenWords().empty());
         EXPECT_FALSE(app->isLoaded(QStringLiteral("frmPARamp")));

@@ -116,7 +116,8 @@ TEST_F(RefusedPlan, ADemodulatorDividerTheDiscriminatorCannotFollowChangesNothin
     EXPECT_EQ(messageTexts(),
               std::vector<QString>{QStringLiteral(
                   "Largest Discrim B/W setting is 660. You will need to increase the demod clock "
-                  "to increase the disrcim b/w. See notes on register 4 in Corvane Datasheet")});
+                  "to increase the disrcim b/w. See notes on register 4 in Corvane "
+                  "Datasheet\n\nThe demod divider is left at 4.")});
     EXPECT_EQ(w().DemodClockMHz, clock);
     EXPECT_EQ(f().DiscrimBwField, discrim);
     EXPECT_EQ(seen(), before);

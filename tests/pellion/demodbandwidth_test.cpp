@@ -21,16 +21,21 @@ TEST_F(DemodBandwidth, TheMarkStatesTheWidestBandwidthAtThisClock) {
     const QString takes = QStringLiteral(
         "Desired BW(3dB) in kHz: a number from 0 to 1759.262 at this demodulator clock");
     const int32_t code = f().PostDemodBwField;
+    const QString kept =
+        QStringLiteral("\n\nThe post-demodulator bandwidth is left at 8.5943 kHz.");
     clearRecords();
     for (const char* refused : {"wide", "2000"}) {
         SCOPED_TRACE(refused);
         evaltest::typeInto(d.txtDemodBW, QString::fromLatin1(refused));
-        evaltest::leaveBox(d.txtDemodBW);
         EXPECT_TRUE(platform::isMarkedRefused(d.txtDemodBW));
         EXPECT_EQ(d.txtDemodBW->toolTip(), takes);
+        evaltest::leaveBox(d.txtDemodBW);
+        EXPECT_EQ(d.txtDemodBW->text(), QStringLiteral("8.5943"));
         EXPECT_EQ(f().PostDemodBwField, code);
     }
-    EXPECT_EQ(messageTexts(), std::vector<QString>{evalkit::calc::PostDemodLimitText});
+    // The box's range where the text is no bandwidth; the filter's limit where it is one.
+    EXPECT_EQ(messageTexts(),
+              (std::vector<QString>{takes + kept, evalkit::calc::PostDemodLimitText + kept}));
     evaltest::typeInto(d.txtDemodBW, QStringLiteral("1759.262"));
     evaltest::leaveBox(d.txtDemodBW);
     EXPECT_FALSE(platform::isMarkedRefused(d.txtDemodBW));

@@ -2,7 +2,11 @@
 // discriminator entries, the lock threshold and "Auto Calc Clocks".
 #include "pellionfixture.h"
 
+#include "../support/userinput.h"
+#include "evalkit/calc/demodfilters.h"
 #include "pellion/calc/demod.h"
+#include "pellion/zantrelfile.h"
+#include "platform/core/profile.h"
 #include "platform/entrymark.h"
 
 #include <QComboBox>
@@ -11,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 
 using namespace pellion;
 using namespace pellion::test;
@@ -34,7 +40,21 @@ struct Demod : PellionFixture {
         QFocusEvent out(QEvent::FocusOut, reason);
         QCoreApplication::sendEvent(control, &out);
     }
+    // The user's entry: typed, then the box is left with Tab.
+    static void enter(QLineEdit* box, const QString& keys) {
+        evaltest::typeInto(box, keys);
+        evaltest::leaveBox(box);
+    }
 };
+
+namespace {
+
+QString kept(const char* what, const char* value) {
+    return QStringLiteral("\n\nThe %1 is left at %2.")
+        .arg(QLatin1String(what), QLatin1String(value));
+}
+
+} // namespace
 
 TEST_F(Demod, LoadShowsTheDividersAndTheirClocks) {
     start();
@@ -110,41 +130,112 @@ TEST_F(Demod, ClockRecoveryOfZeroIsTakenAsOne) {
     EXPECT_FLOAT_EQ(w().CdrClockKHz, 11059.2f);
 }
 
-// A divider outside its field is refused with its message and the box shows the divider in
-// force again; text that is not a number stays, marked.
+// Typed and left with Tab, a divider outside its field, text that is not a number, a decimal
+// comma or an empty box is refused with one message that says what it takes and what was
+// kept; the box shows the divider in force again (marked), and the field keeps it.
 TEST_F(Demod, DividersOutsideTheirFieldsAreRefused) {
     frmDemod& d = open();
-    clearRecords();
     const double before = f().IFFilterDividerField;
-    d.txtIFFilter->setText(QStringLiteral("600"));
-    leave(d.txtIFFilter);
-    EXPECT_EQ(messageTexts(), std::vector<QString>{calc::IFFilterLimitText});
-    EXPECT_EQ(d.txtIFFilter->text(), QStringLiteral("221"));
-    EXPECT_EQ(f().IFFilterDividerField, before);
-    clearRecords();
-    d.txtIFFilter->setText(QStringLiteral("abc"));
-    leave(d.txtIFFilter);
-    EXPECT_TRUE(messageTexts().empty());
-    EXPECT_TRUE(platform::isMarkedRefused(d.txtIFFilter));
-    EXPECT_EQ(f().IFFilterDividerField, before);
-    d.txtBBOffset->setText(QStringLiteral("16"));
-    leave(d.txtBBOffset);
+    const int16_t demod = f().DemodClockDividerField;
+    struct Case {
+        QLineEdit* box;
+        const char* text;
+        QString said;
+    } cases[] = {
+        {d.txtIFFilter, "600", calc::IFFilterLimitText + kept("IF filter divider", "221")},
+        {d.txtIFFilter, "abc", calc::IFFilterLimitText + kept("IF filter divider", "221")},
+        {d.txtIFFilter, "", calc::IFFilterLimitText + kept("IF filter divider", "221")},
+        {d.txtDemod, "9,6",
+         calc::DemodLimitText + QStringLiteral("\nThe decimal mark is a point: 9.6") +
+             kept("demod divider", "1")},
+        {d.txtBBOffset, "x", calc::BBOffsetLimitText + kept("BB offset divider", "8")},
+        {d.txtCDR, "256", calc::CDRLimitText + kept("CDR divider", "35")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString inForce = c.box->text();
+        clearRecords();
+        enter(c.box, QString::fromLatin1(c.text));
+        EXPECT_EQ(messageTexts(), std::vector<QString>{c.said});
+        EXPECT_EQ(c.box->text(), inForce);
+        EXPECT_TRUE(platform::isMarkedRefused(c.box));
+        EXPECT_EQ(f().IFFilterDividerField, before);
+        EXPECT_EQ(f().DemodClockDividerField, demod);
+    }
+    enter(d.txtBBOffset, QStringLiteral("16"));
     EXPECT_EQ(f().BbOffsetDividerField, 2 << 4);
     EXPECT_FALSE(platform::isMarkedRefused(d.txtIFFilter));
 }
 
+// "Desired BW" is taken when the user leaves it; a bandwidth the filter code cannot reach (a
+// typed "1e9") or a text that is not one is refused once, and the box shows the entry in force
+// again.
 TEST_F(Demod, PostDemodulatorBandwidthBox) {
     frmDemod& d = open();
-    d.txtDemodBW->setText(QStringLiteral("10"));
-    leave(d.txtDemodBW);
+    enter(d.txtDemodBW, QStringLiteral("10"));
     EXPECT_EQ(f().PostDemodBwField, 6 << 6);
     EXPECT_EQ(d.lblDemodBW->text(), QStringLiteral("10.3132kHz"));
     EXPECT_EQ(app->main().lblDemodBW->text(), QStringLiteral("10.3132"));
     EXPECT_EQ(d.lblDemodBW_disp->text(), QStringLiteral("R4_DB(6:15) = 6"));
-    d.txtDemodBW->setText(QStringLiteral("wide"));
-    leave(d.txtDemodBW);
+    clearRecords();
+    enter(d.txtDemodBW, QStringLiteral("1e9"));
+    EXPECT_EQ(messageTexts(), std::vector<QString>{evalkit::calc::PostDemodLimitText +
+                                                   QStringLiteral("\n\nThe post-demodulator "
+                                                                  "bandwidth is left at 10 kHz.")});
+    EXPECT_EQ(d.txtDemodBW->text(), QStringLiteral("10"));
     EXPECT_EQ(f().PostDemodBwField, 6 << 6);
+    clearRecords();
+    enter(d.txtDemodBW, QStringLiteral("wide"));
+    EXPECT_EQ(messageTexts().size(), 1u);
+    EXPECT_EQ(d.txtDemodBW->text(), QStringLiteral("10"));
     EXPECT_TRUE(platform::isMarkedRefused(d.txtDemodBW));
+    EXPECT_EQ(f().PostDemodBwField, 6 << 6);
+}
+
+// Return in a box takes its entry (or says its refusal) and presses no button; in the
+// sequencer divider, which takes no entry, and in the threshold list it does nothing.
+TEST_F(Demod, ReturnPressesNoButton) {
+    frmDemod& d = open();
+    d.show();
+    evaltest::typeInto(d.txtCDR, QStringLiteral("40"));
+    evaltest::pressReturn(d.txtCDR);
+    EXPECT_EQ(f().CdrClockDividerField, 40 << 8);
+    // "Auto Calc Clocks" would put back the dividers of the last load.
+    f().IFFilterDividerField = 100.0 * bit(20);
+    QTest::keyClick(d.txtSeq, Qt::Key_Return);
+    QTest::keyClick(d.cmbLockmode, Qt::Key_Return);
+    evaltest::typeInto(d.txtDemodBW, QStringLiteral("x"));
+    evaltest::pressReturn(d.txtDemodBW);
+    EXPECT_EQ(messageTexts().size(), 1u);
+    EXPECT_EQ(f().IFFilterDividerField, 100.0 * bit(20));
+    EXPECT_TRUE(d.isVisible());
+    d.hide();
+}
+
+// A clock-recovery divider set here gives the front panel's "TxRx Clock" at once (11059.2 /
+// (36 x 32) = 9.60 kbit/s), and so the radio-link file's baud_rate; the demodulator divider
+// moves it and the post-demodulator bandwidth the code in force gives.
+TEST_F(Demod, TheFrontPanelRatesFollowTheDividers) {
+    frmDemod& d = open();
+    Main& m = app->main();
+    ASSERT_EQ(m.lblRxCLK->text(), QStringLiteral("9.87"));
+    enter(d.txtCDR, QStringLiteral("36"));
+    EXPECT_EQ(m.lblRxCLK->text(), QStringLiteral("9.60"));
+    enter(d.txtDemod, QStringLiteral("2"));
+    EXPECT_EQ(m.lblRxCLK->text(), QStringLiteral("4.80"));     // 5529.6 / (36 x 32)
+    EXPECT_EQ(m.lblDemodBW->text(), QStringLiteral("4.2972")); // code 5 at 5.5296 MHz
+    EXPECT_EQ(d.txtDemodBW->text(), QStringLiteral("4.2972"));
+    EXPECT_EQ(f().PostDemodBwField, 5 << 6);
+    d.returnToPanel->click();
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("link.ini"));
+    w().IniRegistersOnly = -1;
+    WriteZantrelIni(*app, path);
+    EXPECT_EQ(platform::GetPrivateProfileString(QStringLiteral("Phy"), QStringLiteral("baud_rate"),
+                                                QString(), 64, path)
+                  .value,
+              QStringLiteral("4800"));
 }
 
 // Above 600 the discriminator setting warns and is stored all the same; a setting outside the

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace pellion;
 using namespace pellion::test;
@@ -159,4 +160,18 @@ TEST_F(Readback, AdcSwitch) {
     frmReadback& rx = app->frmReadback();
     EXPECT_FALSE(rx.ADC_Status->isEnabled());
     EXPECT_FALSE(rx.Tog_ADC_Enable->isEnabled());
+}
+
+// Over a closed link the switch's write sends nothing: the user is told, and the switch, the
+// ADC enable and the read-outs stay as they are in force.
+TEST_F(Readback, AdcSwitchOverAClosedLinkGoesBack) {
+    frmReadback& r = open();
+    app->main().ConnectUSB->click(); // "Disconnect USB"
+    clearRecords();
+    QTest::mouseClick(r.Tog_ADC_Enable, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(usb.writtenWords().empty());
+    EXPECT_EQ(messageTexts(), std::vector<QString>{evalkit::ProgramContext::UsbLinkClosedText});
+    EXPECT_FALSE(r.Tog_ADC_Enable->isOn());
+    EXPECT_EQ(f().AdcEnableField, 0.0);
 }
