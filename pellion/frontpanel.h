@@ -134,18 +134,31 @@ private:
     // A scroll bar set from code; its handler runs even when the value stands already, so that
     // the field it sets always holds what the bar shows.
     void setScrollBar(QScrollBar* bar, int value, void (Main::*handler)());
-    // Sends a test-data word as register 12 over the chosen board, past the field store.
-    void sendTestDataWord(int32_t word);
+    // Sends a test-data word as register 12 over the chosen board, past the field store;
+    // false when it went nowhere.
+    bool sendTestDataWord(int32_t word);
     // Whether the synthesizer plans for the inductor the check box now shows; when it does
     // not, the box is put back and the refusal said.
     bool takesInductor(bool external);
     calc::DataRateInputs dataRateInputs(const QString& text,
                                         std::optional<double> rateFromCode) const;
+    // The list items the fields in force stand for (-1: none).
+    static int schemeItem(int16_t ModulationSchemeField);
+    static int demodItem(int16_t DemodTypeField);
+    // The warning with which the plans a change to `scheme` runs (its deviation, the receiver
+    // clocks for its demodulator) would refuse it; nothing when they take it.
+    std::optional<platform::Message> modulationRefusal(int16_t scheme, bool ask) const;
 
     PellionApp& app_;
     QLabel *deviationUnit_ = nullptr, *actualDeviationUnit_ = nullptr;
 
     evalkit::PushedRate pushedRate_;
+    // The test-data item whose word the chip last got (none at start-up: the list shows its
+    // design text).
+    int testDataInForce_ = -1;
+    // The modulation handler chooses the demodulator for its scheme: the list's own check
+    // gives way to the scheme's.
+    bool demodFromModulation_ = false;
     // The deviation and rate boxes refuse a value that does not fit its field with a warning:
     // marked while it is typed, said when it is committed, once (also when the other box
     // refuses its text with the same discriminator).

@@ -76,6 +76,25 @@ void Main::cmbModulation_Click() {
     const ModulationRow& row = kModulations[i];
     auto& f = app_.f();
     auto& w = app_.w();
+    // The scheme, its demodulator and the receiver clocks planned for them are one choice: one
+    // whose plan is refused is not made. (A Gaussian scheme's rate comes from its window; a
+    // rate box whose own text stands refused refuses that text, not the choice.)
+    if (w.SettingsLoaded == 0 && !row.gaussian && !platform::isMarkedRefused(txtDatarate)) {
+        if (const std::optional<platform::Message> refusal =
+                modulationRefusal(row.scheme, row.ask)) {
+            const int inForce = schemeItem(f.ModulationSchemeField);
+            {
+                const QSignalBlocker keep(cmbModulation);
+                cmbModulation->setCurrentIndex(inForce);
+            }
+            platform::Message m = *refusal;
+            m.text +=
+                QStringLiteral("\n\nThe modulation is left at %1.")
+                    .arg(inForce < 0 ? QStringLiteral("FSK") : cmbModulation->itemText(inForce));
+            app_.show({m});
+            return;
+        }
+    }
     f.ModulationSchemeField = row.scheme;
 
     // The frames and rows this scheme shows; the window fits itself when that changes.
@@ -126,13 +145,20 @@ void Main::cmbModulation_Click() {
         }
     }
     // 2. ASK schemes take the ASK demodulator, the others the correlator.
-    if (row.ask) {
-        f.DemodTypeField = calc::DemodAsk;
-        f.KParityBit29Field = 0;
-        cmbDemod->setCurrentIndex(calc::DemodListAsk);
-    } else {
-        f.DemodTypeField = calc::DemodCorrelator;
-        cmbDemod->setCurrentIndex(DemodListCorrelator);
+    {
+        // The list's handler plans the rate for the demodulator alone; the scheme's own plans
+        // follow, and the whole was checked above.
+        const bool outer = demodFromModulation_;
+        demodFromModulation_ = true;
+        if (row.ask) {
+            f.DemodTypeField = calc::DemodAsk;
+            f.KParityBit29Field = 0;
+            cmbDemod->setCurrentIndex(calc::DemodListAsk);
+        } else {
+            f.DemodTypeField = calc::DemodCorrelator;
+            cmbDemod->setCurrentIndex(DemodListCorrelator);
+        }
+        demodFromModulation_ = outer;
     }
     // In FSK the deviation field holds the FSK count again: in the other schemes it held the
     // Gaussian divider or the ASK low level.
@@ -163,6 +189,28 @@ void Main::cmbDemod_Click() {
         f.KParityBit29Field = 0;
         break;
     case DemodListCorrelator:
+        // The correlator plans the receiver clocks again: a rate they cannot follow with it
+        // refuses the choice whole, and the list shows the demodulator in force.
+        // A rate box whose own text stands refused refuses that text, not the choice.
+        if (!demodFromModulation_ && app_.w().SettingsLoaded == 0 &&
+            !platform::isMarkedRefused(txtDatarate)) {
+            calc::DataRateInputs in = dataRateInputs();
+            in.DemodTypeField = calc::DemodCorrelator;
+            const calc::DataRatePlan p = calc::planDataRate(in);
+            if (p.setUpRefusal) {
+                const int inForce = demodItem(f.DemodTypeField);
+                {
+                    const QSignalBlocker keep(cmbDemod);
+                    cmbDemod->setCurrentIndex(inForce);
+                }
+                platform::Message m = *p.setUpRefusal;
+                if (inForce >= 0)
+                    m.text += QStringLiteral("\n\nThe demodulator is left at %1.")
+                                  .arg(cmbDemod->itemText(inForce));
+                app_.show({m});
+                return;
+            }
+        }
         f.DemodTypeField = calc::DemodCorrelator;
         txtDatarate_Change();
         break;
@@ -174,6 +222,45 @@ void Main::cmbDemod_Click() {
         break;
     }
     app_.UpdateAllRegisterLabels();
+}
+
+int Main::schemeItem(int16_t ModulationSchemeField) {
+    for (int i = 0; i < int(std::size(kModulations)); ++i) {
+        if (kModulations[i].scheme == ModulationSchemeField)
+            return i;
+    }
+    return -1;
+}
+
+int Main::demodItem(int16_t DemodTypeField) {
+    switch (DemodTypeField) {
+    case calc::DemodLinear:
+        return 0;
+    case calc::DemodCorrelator:
+        return DemodListCorrelator;
+    case calc::DemodAsk:
+        return calc::DemodListAsk;
+    default:
+        return -1;
+    }
+}
+
+std::optional<platform::Message> Main::modulationRefusal(int16_t scheme, bool ask) const {
+    const auto& f = app_.f();
+    const auto& w = app_.w();
+    calc::DataRateInputs rate = dataRateInputs();
+    rate.DemodTypeField = ask ? calc::DemodAsk : calc::DemodCorrelator;
+    rate.cmbDemodIndex = ask ? calc::DemodListAsk : DemodListCorrelator;
+    // FSK plans its deviation first, and the rate with the deviation that gives.
+    if (scheme == calc::ModulationFsk) {
+        const calc::DeviationResult d =
+            calc::planDeviation({TxtFSKdev->text(), w.PfdFrequencyMHz, f.VcoDiv2Field, scheme,
+                                 rate.DemodTypeField, w.DemodClockMHz});
+        if (d.setUpRefusal)
+            return d.setUpRefusal;
+        platform::assignIfSet(rate.ActualDeviationKHz, d.ActualDeviationKHz);
+    }
+    return calc::planDataRate(rate).setUpRefusal;
 }
 
 // ---- lists, switches and scroll bars ----------------------------------------------------
@@ -193,26 +280,38 @@ void Main::Chgpumpvalue_Click() {
 }
 
 void Main::cmbTestdata_Click() {
+    const int choice = cmbTestdata->currentIndex();
     int32_t word = 12;
-    switch (cmbTestdata->currentIndex()) {
-    case 1:
-        word = 4 * bit(9) + 12; // the PN9 generator
-        break;
-    case 2: {
-        int32_t& invert = app_.f().TxDataInvertField;
-        invert = invert == 0 ? bit(29) : 0;
-        app_.UpdateAllRegisterLabels();
-        break;
-    }
-    default:
-        break;
-    }
-    sendTestDataWord(word);
+    // The choice goes to the chip as it is made: one whose word went nowhere is not shown, and
+    // the invert bit it toggled goes back with it.
+    const bool sent = app_.writeAtOnce(
+        [this, choice, &word] {
+            switch (choice) {
+            case 1:
+                word = 4 * bit(9) + 12; // the PN9 generator
+                break;
+            case 2: {
+                int32_t& invert = app_.f().TxDataInvertField;
+                invert = invert == 0 ? bit(29) : 0;
+                app_.UpdateAllRegisterLabels();
+                break;
+            }
+            default:
+                break;
+            }
+        },
+        [this, &word] { return sendTestDataWord(word); },
+        [this] {
+            const QSignalBlocker quiet(cmbTestdata);
+            cmbTestdata->setCurrentIndex(testDataInForce_);
+        });
+    if (sent)
+        testDataInForce_ = choice;
 }
 
-void Main::sendTestDataWord(int32_t word) {
+bool Main::sendTestDataWord(int32_t word) {
     // The word goes out as it is: the field store's R12 and its read-out stay as they are.
-    app_.sendWord(static_cast<uint32_t>(word));
+    return app_.sendWord(static_cast<uint32_t>(word));
 }
 
 void Main::OSC_EN_Change() {

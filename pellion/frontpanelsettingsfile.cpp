@@ -48,8 +48,11 @@ bool Main::applyDeviation(const calc::FrontPanelPlan& p) {
 }
 
 void Main::applyModulation(const calc::FrontPanelPlan& p) {
-    if (!p.scheme)
+    // A scheme left out leaves its level (which the bars share) to go in alone.
+    if (!p.scheme) {
+        setValue(paLevel, p.paLevel, [this] { paLevel_Change(); });
         return;
+    }
     const int scheme = *p.scheme;
     if (scheme == calc::FskScheme)
         setValue(paLevel, p.paLevel, [this] { paLevel_Change(); });
@@ -67,11 +70,16 @@ void Main::applyModulation(const calc::FrontPanelPlan& p) {
 bool Main::applyDataRate(const calc::FrontPanelPlan& p) {
     if (!p.rate)
         return true;
+    // The box already shows this rate, pushed by the Gaussian window as the exact rate its
+    // divider gives (the file holds it to three decimals): it stays as it is planned.
+    const QString text = platform::numberText(*p.rate);
+    if (txtDatarate->text() == text && pushedRate_.rateFor(text))
+        return true;
     // The plan takes the rate as the file holds it, however many characters it has; one the
     // plan refuses at this crystal is left out like any other value the box refuses.
     if (!takesDataRate(*p.rate))
         return false;
-    setDataRateFromCode(platform::numberText(*p.rate), *p.rate);
+    setDataRateFromCode(text, *p.rate);
     return true;
 }
 

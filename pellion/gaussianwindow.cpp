@@ -1,11 +1,11 @@
 #include "pellion/gaussianwindow.h"
 
+#include "evalkit/calc/gaussian.h"
 #include "evalkit/fielddialog.h"
 #include "pellion/calc/deviation.h"
 #include "pellion/frontpanel.h"
 #include "pellion/pellionapp.h"
 #include "platform/core/numbers.h"
-#include "platform/entrymark.h"
 #include "platform/named.h"
 
 #include <QComboBox>
@@ -23,6 +23,10 @@ namespace {
 
 const QString DividerAcceptsText =
     QStringLiteral("Divider Number: a whole number from 1 to 127 (entries outside are held there)");
+
+bool readsAsDivider(const QString& text) {
+    return evalkit::calc::gaussianDivider(text).has_value();
+}
 
 } // namespace
 
@@ -67,22 +71,54 @@ frmGFSK::frmGFSK(PellionApp& app)
     layout->addLayout(foot);
     setMinimumWidth(520);
 
+    // The divider is read when Calculate is pressed; an entry that is no number is refused as
+    // every box refuses one, when it is committed, and the divider in force comes back.
+    app_.entries().watch(txtDivider, {QStringLiteral("divider number")},
+                         [this] { txtDivider_Change(); });
     connect(cmdCalculate, &QPushButton::clicked, this, &frmGFSK::CmdCalculate_Click);
     connect(cmdUpdate, &QPushButton::clicked, this, &frmGFSK::cmdUpdate_Click);
 }
 
 void frmGFSK::Form_Load() {
+    showInForce();
+    // Each scheme has its own note.
+    if (app_.f().ModulationSchemeField == calc::ModulationGfsk)
+        LabelGOOK->setVisible(false);
+    else
+        divideBy2Note->setVisible(false);
+}
+
+void frmGFSK::showInForce() {
     const PellionFields& f = app_.f();
     const calc::GfskControls c =
         calc::gfskControls(f.TxDeviationField, f.GfskIndexCounterField, f.GfskModControlField);
     txtDivider->setText(c.txtDivider);
     cmbIndexCount->setCurrentIndex(c.cmbIndexCountIndex);
     cmbModCtrl->setCurrentIndex(c.cmbModCtrlIndex);
-    // Each scheme has its own note.
-    if (f.ModulationSchemeField == calc::ModulationGfsk)
-        LabelGOOK->setVisible(false);
-    else
-        divideBy2Note->setVisible(false);
+}
+
+QString frmGFSK::keptText() const {
+    const PellionFields& f = app_.f();
+    const calc::GfskControls c =
+        calc::gfskControls(f.TxDeviationField, f.GfskIndexCounterField, f.GfskModControlField);
+    return QStringLiteral("The Gaussian set-up is left at Mod Control %1, Index Counter %2 and "
+                          "Divider Number %3.")
+        .arg(cmbModCtrl->itemText(c.cmbModCtrlIndex), cmbIndexCount->itemText(c.cmbIndexCountIndex),
+             c.txtDivider);
+}
+
+void frmGFSK::refuse(platform::Message why) {
+    // Nothing of the calculation is kept: the controls show the set-up in force again, and the
+    // one message says what that is.
+    showInForce();
+    why.text += QStringLiteral("\n\n") + keptText();
+    app_.show({why});
+}
+
+void frmGFSK::txtDivider_Change() {
+    app_.entries().show(txtDivider, readsAsDivider(txtDivider->text())
+                                        ? std::nullopt
+                                        : std::optional<QString>(DividerAcceptsText));
 }
 
 calc::GfskInputs frmGFSK::inputs() const {
@@ -95,32 +131,52 @@ calc::GfskInputs frmGFSK::inputs() const {
             f.ModulationSchemeField};
 }
 
-calc::GfskFollowUps frmGFSK::followUps() const {
-    const PellionFields& f = app_.f();
-    const PellionWorking& w = app_.w();
-    Main& panel = app_.main();
+calc::GfskFollowUps frmGFSK::followUpsOf(PellionApp& app) {
+    const PellionFields& f = app.f();
+    const PellionWorking& w = app.w();
+    Main& panel = app.main();
     return {{panel.TxtFSKdev->text(), w.PfdFrequencyMHz, f.VcoDiv2Field, f.ModulationSchemeField,
              f.DemodTypeField, w.DemodClockMHz},
             panel.dataRateInputs(),
             w.ActualDeviationKHz};
 }
 
+std::optional<platform::Message> frmGFSK::settingsRefusal(PellionApp& app,
+                                                          const calc::GaussianPlan& p,
+                                                          int16_t ModulationSchemeField) {
+    using platform::bit;
+    const PellionFields& f = app.f();
+    const calc::GfskControls c =
+        calc::gfskControls(p.divider ? *p.divider * bit(15) : f.TxDeviationField,
+                           p.indexCounter ? *p.indexCounter * bit(27) : f.GfskIndexCounterField,
+                           p.modControl ? *p.modControl * bit(24) : f.GfskModControlField);
+    const calc::GfskResult r =
+        calc::planGfsk({c.cmbModCtrlIndex, c.cmbIndexCountIndex, c.txtDivider,
+                        app.w().PfdFrequencyMHz, f.VcoDiv2Field, ModulationSchemeField});
+    // The handler sets the scheme before it runs the calculation.
+    calc::GfskFollowUps followUps = followUpsOf(app);
+    followUps.deviation.ModulationSchemeField = ModulationSchemeField;
+    return calc::gfskRefusal(r, followUps);
+}
+
 void frmGFSK::CmdCalculate_Click() {
     PellionFields& f = app_.f();
     PellionWorking& w = app_.w();
+    // A divider that is no number (an entry not committed yet, when code presses the button)
+    // keeps the set-up in force.
+    if (!readsAsDivider(txtDivider->text())) {
+        refuse({DividerAcceptsText, platform::MsgIcon::Exclamation, std::nullopt, false});
+        return;
+    }
     const calc::GfskResult r = calc::planGfsk(inputs());
     if (r.txtDivider)
         txtDivider->setText(*r.txtDivider);
-    // A divider that is not a number keeps the divider in force; the box says what it takes.
-    platform::showRefusal(txtDivider, !platform::isNumeric(txtDivider->text()), DividerAcceptsText);
     if (!r.calculated)
         return;
     // The deviation and the data rate the front panel plans from this are part of the
-    // calculation: one it refuses keeps everything as it was, the divider box marked with
-    // the dividers it would take.
+    // calculation: one it refuses keeps everything as it was.
     if (const std::optional<platform::Message> refusal = calc::gfskRefusal(r, followUps())) {
-        app_.show({*refusal});
-        platform::markRefused(txtDivider, calc::dividerAcceptsText(inputs(), followUps()));
+        refuse(*refusal);
         return;
     }
     f.TxDeviationField = r.TxDeviationField;

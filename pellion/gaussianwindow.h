@@ -22,22 +22,37 @@ public:
     // without showing it).
     void CmdCalculate_Click();
     void cmdUpdate_Click();
+    // The divider box: an entry that is no number is refused when it is committed.
+    void txtDivider_Change();
 
     // A settings file's Gaussian settings go into the fields the window's calculation starts
     // from (the modulation handler runs it next), and come from them; the window need not be
     // loaded.
     static void storeSettings(PellionFields& f, const calc::GaussianPlan& p);
     static calc::GaussianRecord settingsInForce(const PellionFields& f);
+    // The warning with which the calculation the modulation handler runs for the scheme
+    // `ModulationSchemeField` would refuse a settings file's Gaussian settings (over the fields
+    // in force where the file gives none); nothing when it takes them. Nothing changes.
+    static std::optional<platform::Message>
+    settingsRefusal(PellionApp& app, const calc::GaussianPlan& p, int16_t ModulationSchemeField);
 
     // Besides the Gaussian window's controls.
     QLabel* divideBy2Note; // Label6
     QLabel* LabelGOOK;
 
 private:
+    // The controls as the fields in force stand for them.
+    void showInForce();
+    // The sentence that names the set-up in force.
+    QString keptText() const;
+    // A calculation refused with `why`: the controls go back to the set-up in force, and one
+    // message says why and what was kept.
+    void refuse(platform::Message why);
     calc::GfskInputs inputs() const;
     // The front panel's deviation and data-rate plans as they stand, for checking what this
     // window's calculation would push into them.
-    calc::GfskFollowUps followUps() const;
+    calc::GfskFollowUps followUps() const { return followUpsOf(app_); }
+    static calc::GfskFollowUps followUpsOf(PellionApp& app);
 
     PellionApp& app_;
 };

@@ -11,6 +11,8 @@
 #include "pellion/synthesizerwindow.h"
 #include "platform/core/numbers.h"
 
+#include <QCheckBox>
+
 namespace pellion {
 
 namespace {
@@ -30,22 +32,83 @@ private:
     PellionWorking& w_;
 };
 
+// The synthesizer's part of a file (the inductor, the divide-by-2 and the three entries) is
+// one plan: when the calculation refuses it taken together, none of it is applied and each of
+// its keys that would have changed something is named, the first with the reason.
+bool synthesizerTakes(PellionApp& app, calc::KeyReader& r, const calc::SettingsPlan& p) {
+    const std::optional<QString> why =
+        app.synthform().settingsRefusal(p.synthesizer, p.panel.externalInductor);
+    if (!why)
+        return true;
+    std::vector<calc::Key> named;
+    if (p.panel.externalInductor &&
+        *p.panel.externalInductor != app.main().chkInductor->isChecked())
+        named.push_back(calc::keys::Lext);
+    if (p.synthesizer.divideBy2 && *p.synthesizer.divideBy2 != (app.f().VcoDiv2Field != 0))
+        named.push_back(calc::keys::VcoDivider);
+    const evalkit::calc::SynthesizerEntries& e = p.synthesizer.entries;
+    if (e.rf)
+        named.push_back(e.keys.frequency);
+    if (e.crystal)
+        named.push_back(e.keys.crystal);
+    if (e.refDivider)
+        named.push_back(e.keys.refDivider);
+    if (named.empty())
+        named.push_back(e.keys.frequency);
+    r.skip(named.front(), *why);
+    for (size_t i = 1; i < named.size(); ++i)
+        r.skip(named[i]);
+    return false;
+}
+
+// A Gaussian scheme and its settings are one plan: when the Gaussian calculation the scheme
+// runs would be refused, the scheme, its settings and the data rate they give are left out,
+// and the scheme is named with the reason.
+bool gaussianTakes(PellionApp& app, calc::KeyReader& r, const calc::SettingsPlan& p) {
+    if (!p.panel.scheme || !calc::isGaussianScheme(*p.panel.scheme))
+        return true;
+    const auto code = static_cast<int16_t>(calc::SchemeCodes[size_t(*p.panel.scheme)] * bit(6));
+    const std::optional<platform::Message> refusal =
+        frmGFSK::settingsRefusal(app, p.gaussian, code);
+    if (!refusal)
+        return true;
+    r.skip(calc::keys::Modulation, refusal->text);
+    for (const calc::Key& k :
+         {calc::keys::IndexCounter, calc::keys::DividerFactor, calc::keys::ModControl})
+        r.skip(k);
+    if (p.panel.rate)
+        r.skip(calc::keys::BaudRate);
+    return false;
+}
+
 // 2 - 16. The controls' own handlers store the fields, as the user's edits would; nothing goes
 // to the board. Each control set here runs its handler also when it already shows the value:
 // the field it stands for may have been changed meanwhile by another window (the lock code by
 // the demodulator window, the VCO bias by the inductor check box), and must hold what the
 // control shows.
-void applyPlan(PellionApp& app, calc::KeyReader& r, const calc::SettingsPlan& p) {
+void applyPlan(PellionApp& app, calc::KeyReader& r, calc::SettingsPlan p) {
     const SettingsLoading loading(app.w());
     Main& m = app.main();
-    m.applyInductor(p.panel);
-    const evalkit::SynthesizerImport entries = app.synthform().applySettingsEntries(p.synthesizer);
-    m.applyChargePump(p.panel);
-    app.synthform().applyDivideBy2(p.synthesizer);
-    app.biasWindow().applyVcoSettings(p.bias);
-    app.synthform().calculateSettings(r, entries);
+    const bool synthesizer = synthesizerTakes(app, r, p);
+    if (synthesizer) {
+        m.applyInductor(p.panel);
+        const evalkit::SynthesizerImport entries =
+            app.synthform().applySettingsEntries(p.synthesizer);
+        m.applyChargePump(p.panel);
+        app.synthform().applyDivideBy2(p.synthesizer);
+        app.biasWindow().applyVcoSettings(p.bias);
+        app.synthform().calculateSettings(r, entries);
+    } else {
+        m.applyChargePump(p.panel);
+        app.biasWindow().applyVcoSettings(p.bias);
+    }
     if (!m.applyDeviation(p.panel))
         r.skip(calc::keys::Deviation);
+    if (!gaussianTakes(app, r, p)) {
+        // The PA level still goes in: every scheme's bar holds the one level.
+        p.panel.scheme.reset();
+        p.panel.rate.reset();
+    }
     if (p.panel.scheme && calc::isGaussianScheme(*p.panel.scheme))
         frmGFSK::storeSettings(app.f(), p.gaussian);
     m.applyModulation(p.panel);

@@ -84,10 +84,11 @@ void synthform::Form_Load() {
     lblVCOdiv2->setEnabled(external);
     rfPromptInternal->setVisible(!external);
     rfPromptExternal->setVisible(external);
-    // Only the external inductor's switch is the user's to show; with the internal inductor
-    // the next plan sets it from the band.
-    if (external && f.VcoDiv2Field == DivideBy2On)
-        lblVCOdiv2->setOn(true);
+    // The switch and its note show what R1 holds, whichever inductor chose the divide-by-2
+    // (with the internal one the band does, and the switch only shows it).
+    const bool divideBy2 = f.VcoDiv2Field == DivideBy2On;
+    lblVCOdiv2->setOn(divideBy2);
+    Note->setVisible(divideBy2);
     txtVCOout1->setText(platform::formatSingle(w.RfFrequencyMHz, u".000000"));
     txtpfd1->setText(platform::formatSingle(w.PfdFrequencyMHz, u".000000"));
     TxtCrystal1->setText(platform::formatSingle(w.CrystalFrequencyMHz, u".000000"));
@@ -239,6 +240,33 @@ std::optional<std::vector<platform::Message>> synthform::inductorRefusal(bool ex
 
 evalkit::SynthesizerImport synthform::applySettingsEntries(const calc::SynthesizerPlan& p) {
     return evalkit::putSynthesizerEntries(entryBoxes(), p.entries);
+}
+
+std::optional<QString> synthform::settingsRefusal(const calc::SynthesizerPlan& p,
+                                                  std::optional<bool> external) const {
+    calc::SynthInputs in = inputs();
+    const evalkit::calc::SynthesizerEntries& e = p.entries;
+    if (e.rf)
+        in.rfText = *e.rf;
+    if (e.crystal)
+        in.crystalText = *e.crystal;
+    if (e.refDivider) {
+        if (const std::optional<QString> pfd =
+                evalkit::calc::pfdEntry(in.crystalText, *e.refDivider))
+            in.pfdText = *pfd;
+    }
+    if (external)
+        in.chkInductor = *external;
+    if (p.divideBy2)
+        in.divideBy2On = *p.divideBy2;
+    const calc::SynthResult r = calc::CmdCalculate(in);
+    if (!r.planned) {
+        return r.messages.empty() ? QStringLiteral("the synthesizer cannot plan it")
+                                  : r.messages.back().text;
+    }
+    if (const std::optional<platform::Message> refusal = followUpRefusal(r))
+        return refusal->text;
+    return std::nullopt;
 }
 
 void synthform::applyDivideBy2(const calc::SynthesizerPlan& p) {

@@ -38,6 +38,11 @@ public:
     // it; an entry the calculation does not take is named in `r` and the boxes show what they
     // showed before.
     evalkit::SynthesizerImport applySettingsEntries(const calc::SynthesizerPlan& p);
+    // Why the calculation would refuse a settings file's entries, divide-by-2 and inductor
+    // (`external`; nothing: the check box as it stands) taken together; nothing when it takes
+    // them. Nothing is planned or shown.
+    std::optional<QString> settingsRefusal(const calc::SynthesizerPlan& p,
+                                           std::optional<bool> external) const;
     void applyDivideBy2(const calc::SynthesizerPlan& p);
     void calculateSettings(calc::KeyReader& r, evalkit::SynthesizerImport import);
     // The frequencies in force as a settings file holds them.

@@ -68,13 +68,16 @@ frmTestModes::frmTestModes(PellionApp& app) : app_(app) {
 }
 
 void frmTestModes::cmdTestModeWrite_Click() {
-    PellionWorking& w = app_.w();
-    if (const std::optional<double> word = testModeWord(cmbTestList->currentIndex()))
-        w.TestModeWord = *word;
-    app_.UpdateAllRegisterLabels();
     // The button writes what it names: the test word goes to the chip over the chosen board.
-    // A word that went nowhere switched no test mode on or off.
-    if (!send())
+    // A word that went nowhere switched no test mode on or off, and the word in force stays.
+    const bool sent = app_.writeAtOnce(
+        [this] {
+            if (const std::optional<double> word = testModeWord(cmbTestList->currentIndex()))
+                app_.w().TestModeWord = *word;
+            app_.UpdateAllRegisterLabels();
+        },
+        [this] { return send(); }, [] {});
+    if (!sent)
         return;
     // The second write of a test word turns the test mode off again: until then the list
     // stays where it is.

@@ -24,6 +24,7 @@ std::optional<GaussianDivider> gaussianDivider(const QString& text) {
         d ? static_cast<int32_t>(std::clamp<int64_t>(*d, MinGaussianDivider, MaxGaussianDivider))
           : (*entry < 0 ? MinGaussianDivider : MaxGaussianDivider);
     g.limited = !d || *d != g.divider;
+    g.whole = std::floor(*entry) == *entry;
     return g;
 }
 

@@ -16,6 +16,7 @@ inline constexpr int32_t MaxGaussianDivider = 127;
 struct GaussianDivider {
     int32_t divider = MinGaussianDivider; // the entry as a whole number, limited to 1..127
     bool limited = false;                 // the entry lay outside 1..127 (the box is rewritten)
+    bool whole = true; // the entry was a whole number (one with a fraction is rounded)
 };
 
 // The divider box's entry; nullopt when it is not a number. An entry too large for an integer

@@ -32,6 +32,8 @@ GfskResult planGfsk(const GfskInputs& in) {
         return r;
     if (D->limited)
         r.txtDivider = platform::strText(D->divider);
+    else if (!D->whole)
+        r.txtDivider = platform::numberText(D->divider); // the whole number it rounds to
     // 1, 2, 4. Without a mod control or an index counter there is nothing to store.
     const int M = in.cmbModCtrlIndex;
     const std::optional<int32_t> IC = evalkit::calc::indexCounter(in.cmbIndexCountIndex);
@@ -113,28 +115,6 @@ std::optional<platform::Message> gfskRefusal(const GfskResult& r, GfskFollowUps 
     if (p.ran)
         return std::nullopt;
     return rateRefusal(r.dataRateKbps, p, in.rate);
-}
-
-QString dividerAcceptsText(const GfskInputs& in, const GfskFollowUps& followUps) {
-    std::optional<int32_t> lowest, highest;
-    for (int32_t d = evalkit::calc::MinGaussianDivider; d <= evalkit::calc::MaxGaussianDivider;
-         ++d) {
-        GfskInputs trial = in;
-        trial.txtDivider = platform::numberText(d);
-        const GfskResult r = planGfsk(trial);
-        if (!r.calculated || gfskRefusal(r, followUps))
-            continue;
-        if (!lowest)
-            lowest = d;
-        highest = d;
-    }
-    if (!lowest)
-        return QStringLiteral("Divider Number: no divider gives a data rate the front panel "
-                              "takes at this PFD, Index Counter and Mod Control");
-    return QStringLiteral("Divider Number: a whole number from %1 to %2 at this PFD, Index "
-                          "Counter and Mod Control")
-        .arg(*lowest)
-        .arg(*highest);
 }
 
 GfskControls gfskControls(int32_t TxDeviationField, int32_t GfskIndexCounterField,

@@ -26,7 +26,8 @@ struct GfskInputs {
 
 struct GfskResult {
     // The divider box rewritten with the limit (" 1", " 127") when the entry lay outside
-    // 1..127; this happens even when nothing else is calculated.
+    // 1..127, or with the whole number it rounds to ("65" for "64.7"): the box shows the
+    // divider the field gets. This happens even when nothing else is calculated.
     std::optional<QString> txtDivider;
     // False: nothing is stored or shown (the divider is not a number, or a list has no
     // choice); only txtDivider may be set.
@@ -71,10 +72,6 @@ struct GfskFollowUps {
 // discriminator cannot hold); nothing when both plans take it. The window keeps nothing of a
 // calculation so refused.
 std::optional<platform::Message> gfskRefusal(const GfskResult& r, GfskFollowUps in);
-
-// What the divider box accepts with the other entries as they stand: the dividers 1..127 whose
-// calculation the front panel takes, for the box's refusal mark.
-QString dividerAcceptsText(const GfskInputs& in, const GfskFollowUps& followUps);
 
 // What the window's load shows from the fields: the divider number as text and the list
 // indexes of the index counter and mod control (-1 where the field names no entry).

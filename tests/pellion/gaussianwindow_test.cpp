@@ -82,25 +82,35 @@ TEST_F(Gfsk, DeviationAndRateReachTheFrontPanel) {
     EXPECT_TRUE(usb.writtenWords().empty());
 }
 
-// A divider of 0 becomes a blank and 1, one of 200 a blank and 127, and the field follows.
+// A divider of 200 becomes a blank and 127, and the field follows. One of 0 becomes 1, whose
+// 691.2 kbit/s the front panel refuses: the window goes back to the set-up in force. A divider
+// that is no number, reaching the calculation from code, keeps the set-up in force too, and
+// says so.
 TEST_F(Gfsk, DividerIsHeldToItsSevenBits) {
     frmGFSK& g = choose(GfskItem);
-    // A divider of 1 would give 691.2 kbit/s, more than the data-rate box takes: the box shows
-    // the limit it was held to, and nothing of the calculation is kept.
-    calculate(g, 0, 0, QStringLiteral("0"));
-    EXPECT_EQ(g.txtDivider->text(), QStringLiteral(" 1"));
-    EXPECT_EQ(f().TxDeviationField, 30 << 15);
-    EXPECT_TRUE(platform::isMarkedRefused(g.txtDivider));
-    services.messages.clear();
     calculate(g, 0, 0, QStringLiteral("200"));
     EXPECT_EQ(g.txtDivider->text(), QStringLiteral(" 127"));
     EXPECT_EQ(f().TxDeviationField, 127 << 15);
-    // A divider that is not a number keeps the one in force.
+    EXPECT_TRUE(messageTexts().empty());
+    calculate(g, 0, 0, QStringLiteral("0"));
+    EXPECT_EQ(g.txtDivider->text(), QStringLiteral("127"));
+    EXPECT_EQ(f().TxDeviationField, 127 << 15);
+    ASSERT_EQ(messageTexts().size(), 1u);
+    EXPECT_TRUE(messageTexts()[0].endsWith(QStringLiteral(
+        "\n\nThe Gaussian set-up is left at Mod Control 0, Index Counter 16 and Divider Number "
+        "127.")));
+    services.messages.clear();
     calculate(g, 3, 3, QStringLiteral("abc"));
     EXPECT_EQ(f().TxDeviationField, 127 << 15);
     EXPECT_EQ(f().GfskModControlField, 0);
-    EXPECT_TRUE(platform::isMarkedRefused(g.txtDivider));
-    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_EQ(g.txtDivider->text(), QStringLiteral("127"));
+    EXPECT_EQ(g.cmbModCtrl->currentIndex(), 0);
+    EXPECT_EQ(g.cmbIndexCount->currentIndex(), 0);
+    EXPECT_EQ(messageTexts(),
+              std::vector<QString>{QStringLiteral(
+                  "Divider Number: a whole number from 1 to 127 (entries outside are held there)"
+                  "\n\nThe Gaussian set-up is left at Mod Control 0, Index Counter 16 and Divider "
+                  "Number 127.")});
 }
 
 // The rate goes to the front panel to three decimals and is planned once, as the number: 138.24

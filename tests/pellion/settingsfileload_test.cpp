@@ -149,19 +149,22 @@ TEST_F(Settings, MissingNumberKeysReadAsZero) {
     EXPECT_EQ(w().RfFrequencyMHz, rf);
 
     // In a Gaussian file, the missing divider reads 0, which the Gaussian window takes as 1:
-    // a rate the receiver cannot be planned for, which the window says.
+    // a rate the receiver cannot be planned for. The scheme is left out with its settings,
+    // named with the window's reason; the PA level, which every bar holds, goes in.
     clearRecords();
+    const int32_t divider = f().TxDeviationField;
     const QString gaussian = settingsFile({QStringLiteral("Phy/Modulation=GFSK")});
     ImportSettings(*app, gaussian);
     EXPECT_EQ(messageTexts(),
-              (std::vector<QString>{
-                  evaltest::summaryMessage(
-                      gaussian, {}, QStringLiteral("[Phy] DIVIDER_FACTOR (missing) as 1"),
-                      QStringLiteral("[Phy] INDEX_COUNTER, [Phy] GFSK_MOD_CONTROL")) +
-                  QStringLiteral("\n\nData rate of 691.200 kbit/s is above the maximum of 201.4 "
-                                 "kbit/s. Please raise the Divider Number or the Index Counter")}));
-    EXPECT_EQ(m->cmbModulation->currentIndex(), 1);
-    EXPECT_EQ(f().TxDeviationField, 1 << 15);
+              (std::vector<QString>{evaltest::summaryMessage(
+                  gaussian,
+                  QStringLiteral("[Phy] Modulation (Data rate of 691.200 kbit/s is above the "
+                                 "maximum of 201.4 kbit/s. Please raise the Divider Number or the "
+                                 "Index Counter), [Phy] INDEX_COUNTER, [Phy] DIVIDER_FACTOR, "
+                                 "[Phy] GFSK_MOD_CONTROL"),
+                  {}, {})}));
+    EXPECT_EQ(m->cmbModulation->currentIndex(), 0);
+    EXPECT_EQ(f().TxDeviationField, divider);
     EXPECT_EQ(f().GfskIndexCounterField, 0);
     EXPECT_EQ(f().GfskModControlField, 0);
     EXPECT_EQ(m->paLevel->value(), 0);

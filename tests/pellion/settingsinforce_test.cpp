@@ -288,8 +288,8 @@ TEST_F(InForce, AFileWithoutSettingsSaysWhatWasFound) {
     EXPECT_EQ(messageTexts()[0], evaltest::VersionMessage);
 }
 
-// A crystal the synthesizer refuses is named with the file, in the import's one message that
-// also gives the synthesizer's own words; the synthesizer window keeps the frequencies in force.
+// A crystal the synthesizer refuses is named with the file, with the synthesizer's reason, in
+// the import's one message; the synthesizer window keeps the frequencies in force.
 TEST_F(InForce, AnEntryTheSynthesizerRefusesIsNamed) {
     const QString path =
         settingsFile({QStringLiteral("Tx/Frequency=868.3"), QStringLiteral("PLL/CrystalFreq=200")});
@@ -297,8 +297,10 @@ TEST_F(InForce, AnEntryTheSynthesizerRefusesIsNamed) {
     clearRecords();
     ImportSettings(*app, path);
     ASSERT_EQ(messageTexts().size(), 1u);
-    EXPECT_TRUE(messageTexts()[0].startsWith(
-        evaltest::skippedMessage(path, QStringLiteral("[PLL] CrystalFreq")) + "\n\n"));
+    EXPECT_TRUE(messageTexts()[0].startsWith(evaltest::skippedMessage(
+        path, QStringLiteral("[Tx] Frequency (Invalid entry in PFD Comparison Frequency. (Fmax = "
+                             "40MHz)), [PLL] CrystalFreq"))))
+        << messageTexts()[0].toStdString();
     EXPECT_EQ(w().CrystalFrequencyMHz, crystal);
     EXPECT_NEAR(platform::textToNumber(app->synthform().TxtCrystal1->text()).value_or(0), crystal,
                 1e-5);

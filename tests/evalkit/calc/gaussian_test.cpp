@@ -9,17 +9,21 @@ using namespace evalkit::calc;
 namespace {
 
 TEST(Gaussian, DividerEntry) {
-    const std::tuple<const char*, int32_t, bool> cases[] = {
-        {"64", 64, false},   {"1", 1, false},    {"127", 127, false}, {"0", 1, true},
-        {"-3", 1, true},     {"128", 127, true}, {"200", 127, true},  {"1e300", 127, true},
-        {"-1e300", 1, true}, {"0.5", 1, true},   {"1.5", 2, false},
+    // The divider it gives, whether that lies at a limit, and whether the entry was whole.
+    const std::tuple<const char*, int32_t, bool, bool> cases[] = {
+        {"64", 64, false, true},   {"1", 1, false, true},      {"127", 127, false, true},
+        {"0", 1, true, true},      {"-3", 1, true, true},      {"128", 127, true, true},
+        {"200", 127, true, true},  {"1e300", 127, true, true}, {"-1e300", 1, true, true},
+        {"0.5", 1, true, false},   {"1.5", 2, false, false},   {"64.7", 65, false, false},
+        {"64.0", 64, false, true},
     };
-    for (const auto& [text, divider, limited] : cases) {
+    for (const auto& [text, divider, limited, whole] : cases) {
         SCOPED_TRACE(text);
         const auto d = gaussianDivider(QString::fromLatin1(text));
         ASSERT_TRUE(d);
         EXPECT_EQ(d->divider, divider);
         EXPECT_EQ(d->limited, limited);
+        EXPECT_EQ(d->whole, whole);
     }
     EXPECT_FALSE(gaussianDivider("six"));
     EXPECT_FALSE(gaussianDivider(""));

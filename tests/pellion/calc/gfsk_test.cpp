@@ -45,7 +45,8 @@ TEST(PellionGfsk, DividerIsHeldToSevenBits) {
     const DividerCase cases[] = {
         {"0", QString(" 1"), 1},         {"200", QString(" 127"), 127},  {"-5", QString(" 1"), 1},
         {"40000", QString(" 127"), 127}, {"1e30", QString(" 127"), 127}, {"127", std::nullopt, 127},
-        {"1", std::nullopt, 1},          {"64.5", std::nullopt, 64}, // half to even
+        {"1", std::nullopt, 1},          {"64.5", QString("64"), 64}, // half to even
+        {"64.7", QString("65"), 65}, // the box shows the whole number the field gets
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

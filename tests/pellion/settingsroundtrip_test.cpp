@@ -1,0 +1,186 @@
+// Every set-up the user can make and save loads back, in a fresh start, to the same words, the
+// same read-outs and the same front-panel controls: FSK, GFSK, ASK, OOK and GOOK, either
+// inductor, the divide-by-2, other crystals, deviations and data rates.
+#include "../support/userinput.h"
+#include "settingsfilefixture.h"
+
+#include <QGroupBox>
+#include <functional>
+
+using namespace pellion;
+using namespace pellion::test;
+
+namespace {
+
+constexpr int Fsk = 0, Gfsk = 1, Ask = 2, Ook = 3, Gook = 4;
+
+// What the front panel shows: every register word and read-out, each list (its design text
+// while it has no choice), box, bar, label and frame a set-up or a file can change.
+QStringList panelState(PellionApp& app) {
+    QStringList s;
+    for (int n = 0; n <= 13; ++n)
+        s << QStringLiteral("R%1=%2").arg(n).arg(app.store().wordBits(n), 8, 16, QLatin1Char('0'));
+    Main& m = app.main();
+    s << readouts(m);
+    for (QComboBox* c : {m.cmbModulation, m.cmbDemod, m.cmbIFBW, m.Chgpumpvalue})
+        s << c->objectName() + QLatin1Char('=') +
+                 (c->currentIndex() >= 0 ? c->currentText() : c->placeholderText());
+    for (QLineEdit* e : {m.txtDatarate, m.TxtFSKdev})
+        s << e->objectName() + QLatin1Char('=') + e->text();
+    // A bar as it is shown (the ASK bars only in their frame).
+    for (QScrollBar* b : {m.paLevel, m.HScrollASKFine1, m.HScrollOOKfine1})
+        s << b->objectName() + QLatin1Char('=') +
+                 (b->isVisibleTo(&m) ? QString::number(b->value()) : QStringLiteral("hidden"));
+    for (QLabel* l :
+         std::initializer_list<QLabel*>{m.Lblfskdev, m.lblRxCLK, m.lblDemodBW, m.lblvcofreq,
+                                        m.lblpfd_freq, m.lblcrystal, m.LblFSKpower})
+        s << l->objectName() + QLatin1Char('=') + l->text().simplified();
+    s << QStringLiteral("chkInductor=%1").arg(m.chkInductor->isChecked())
+      << QStringLiteral("FrFSK=") + m.FrFSK->title();
+    for (QWidget* w : std::initializer_list<QWidget*>{m.FrFSKpower, m.FrASK, m.TxtFSKdev,
+                                                      m.Lblfskdev, m.lblRxCLK, m.HScrollOOKfine1})
+        s << w->objectName() + QStringLiteral(" shown=%1").arg(!w->isHidden());
+    for (QPushButton* b : {m.afcStatus, m.agcStatus, m.ifFilterCalStatus, m.syncWordStatus})
+        s << b->objectName() + QLatin1Char('=') + b->text();
+    return s;
+}
+
+struct RoundTrip : Settings {
+    // The synthesizer window as the user fills it, then "Calculate" and back to the panel.
+    void synthesizer(const char* rf, const char* pfd = nullptr, const char* crystal = nullptr,
+                     std::optional<bool> divideBy2 = {}) {
+        m->cmdSynthform->click();
+        synthform& s = app->synthform();
+        evaltest::typeInto(s.txtVCOout1, QString::fromLatin1(rf));
+        if (crystal)
+            evaltest::typeInto(s.TxtCrystal1, QString::fromLatin1(crystal));
+        if (pfd)
+            evaltest::typeInto(s.txtpfd1, QString::fromLatin1(pfd));
+        if (divideBy2)
+            s.lblVCOdiv2->setOn(*divideBy2);
+        s.CmdCalculate->click();
+        s.returnToPanel->click();
+    }
+    void externalInductor() {
+        synthesizer("433.92");
+        m->chkInductor->click();
+    }
+    // A Gaussian scheme chosen: its window opens, and "Calculate !" and Update are pressed.
+    void gaussian(int scheme, int modControl, int indexCounter, const char* divider) {
+        evaltest::chooseItem(m->cmbModulation, scheme);
+        frmGFSK& g = app->frmGFSK();
+        evaltest::chooseItem(g.cmbModCtrl, modControl);
+        evaltest::chooseItem(g.cmbIndexCount, indexCounter);
+        evaltest::enterInto(g.txtDivider, QString::fromLatin1(divider));
+        g.cmdCalculate->click();
+        g.cmdUpdate->click();
+    }
+    void enter(QLineEdit* box, const char* text) {
+        evaltest::enterInto(box, QString::fromLatin1(text));
+    }
+
+    // Saves, starts another run with the file on its command line and compares.
+    void expectSameAfterReload(const QString& name) {
+        const QString path = temp(name);
+        ASSERT_TRUE(messageTexts().empty()) << messageTexts().front().toStdString();
+        ExportSettings(*app, path);
+        OtherProgram other;
+        other.app->start({QLatin1Char('"') + path + QLatin1Char('"')});
+        // Only what the plans say of the set-up itself (a clock recovery off the rate, which
+        // the Gaussian window's divider gives) may be said again.
+        for (const QString& text : other.services.messages.texts())
+            EXPECT_TRUE(text.startsWith(QStringLiteral("Clock Recovery Frequency")))
+                << text.toStdString();
+        const QStringList here = panelState(*app), there = panelState(*other.app);
+        ASSERT_EQ(here.size(), there.size());
+        for (qsizetype i = 0; i < here.size(); ++i)
+            EXPECT_EQ(there[i].toStdString(), here[i].toStdString());
+    }
+};
+
+} // namespace
+
+TEST_F(RoundTrip, EverySchemeAndSynthesizerSetUpLoadsBack) {
+    struct Case {
+        const char* name;
+        std::function<void(RoundTrip&)> setUp;
+    };
+    const Case cases[] = {
+        {"start-up",
+         [](RoundTrip&) {
+         }},
+        {"fsk-915",
+         [](RoundTrip& t) {
+             t.synthesizer("915");
+             t.enter(t.m->TxtFSKdev, "25");
+             t.enter(t.m->txtDatarate, "9.6");
+             evaltest::chooseItem(t.m->cmbIFBW, 2);
+             evaltest::chooseItem(t.m->Chgpumpvalue, 3);
+         }},
+        {"fsk-low-band",
+         [](RoundTrip& t) {
+             t.synthesizer("433.92"); // the divide-by-2 by the band
+             t.enter(t.m->TxtFSKdev, "50");
+             t.enter(t.m->txtDatarate, "38.4");
+         }},
+        {"fsk-crystal",
+         [](RoundTrip& t) {
+             t.synthesizer("868.3", "11.0592", "22.1184"); // R = 2
+             t.enter(t.m->txtDatarate, "19.2");
+         }},
+        {"fsk-fast",
+         [](RoundTrip& t) {
+             t.enter(t.m->TxtFSKdev, "100");
+             t.enter(t.m->txtDatarate, "100");
+             t.m->paLevel->setValue(63);
+         }},
+        {"gfsk",
+         [](RoundTrip& t) {
+             t.gaussian(Gfsk, 0, 2, "64");
+         }},
+        {"gfsk-exact-rate",
+         [](RoundTrip& t) {
+             t.gaussian(Gfsk, 0, 0, "7");
+         }},
+        {"ask",
+         [](RoundTrip& t) {
+             evaltest::chooseItem(t.m->cmbModulation, Ask);
+             t.m->HScrollASKFine1->setValue(40);
+             t.m->HScrollOOKfine1->setValue(10);
+             t.enter(t.m->txtDatarate, "4.8");
+         }},
+        {"ook",
+         [](RoundTrip& t) {
+             evaltest::chooseItem(t.m->cmbModulation, Ook);
+             t.m->HScrollASKFine1->setValue(20);
+             t.enter(t.m->txtDatarate, "2.4");
+         }},
+        {"gook",
+         [](RoundTrip& t) {
+             t.gaussian(Gook, 7, 1, "20");
+         }},
+        {"external-divide-by-2",
+         [](RoundTrip& t) {
+             t.externalInductor();
+             t.synthesizer("600", nullptr, nullptr, true);
+             t.enter(t.m->TxtFSKdev, "30");
+         }},
+        {"external-gfsk",
+         [](RoundTrip& t) {
+             t.externalInductor();
+             t.synthesizer("450", nullptr, nullptr, false);
+             t.gaussian(Gfsk, 3, 0, "100");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each set-up from a fresh start.
+        app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app = std::make_unique<PellionApp>(services.view(), usb, port);
+        m = &start();
+        clearRecords();
+        c.setUp(*this);
+        expectSameAfterReload(QString::fromLatin1(c.name) + QStringLiteral(".txt"));
+    }
+}
