@@ -99,7 +99,7 @@ void Main::cmbModulation_Click() {
     case calc::FskItem:
         f.GfskIndexCounterField = 0;
         f.GfskModControlField = 0;
-        TxtFSKdev_Change();
+        takeFskDeviation();
         break;
     case calc::GfskItem:
     case calc::GookItem:
@@ -137,15 +137,12 @@ void Main::TxtFSKdev_Change() {
     const calc::DeviationResult r = calc::planDeviation(
         {TxtFSKdev->text(), f.ModulationSchemeField, w.PfdFrequencyMHz, f.TxDeviationField});
     // A refused entry leaves the deviation in force: the box says so until it is taken, and
-    // the label shows what the field still gives. The message of a complete entry comes when
-    // it is committed.
-    std::vector<platform::Message> said;
-    if (r.message && !deviationMessageHeld_)
-        said.push_back({*r.message, platform::MsgIcon::Exclamation, std::nullopt});
+    // the label shows what the field still gives. The message comes when the entry is
+    // committed, with what the mark says.
     if (r.refusal || r.TxDeviationField)
-        app_.entries().show(TxtFSKdev, r.refusal, said);
+        app_.entries().show(TxtFSKdev, r.refusal);
     else
-        platform::clearRefusedMark(TxtFSKdev); // not acted on (another scheme): said stands
+        platform::clearRefusedMark(TxtFSKdev); // not acted on (another scheme)
 
     if (r.actualDeviation)
         Lblfskdev->setText(*r.actualDeviation);
@@ -154,6 +151,23 @@ void Main::TxtFSKdev_Change() {
     w.DeviationStepHz = *r.DeviationStepHz;
     f.TxDeviationField = *r.TxDeviationField;
     fnGuiWrite();
+}
+
+void Main::takeFskDeviation() {
+    // The box is the FSK deviation whatever the scheme: GFSK writes the deviation its mod
+    // control gives into it, and the PFD may have moved while another scheme was chosen. A
+    // text whose count the field cannot hold at this PFD (mod control 7 gives 512 steps)
+    // becomes the largest deviation it holds, so that the box shows the deviation sent.
+    const calc::DeviationResult r =
+        calc::planDeviation({TxtFSKdev->text(), calc::SchemeFsk, app_.w().PfdFrequencyMHz});
+    if (r.setUpRefusal) {
+        if (const std::optional<QString> largest =
+                calc::largestDeviationEntry(app_.w().PfdFrequencyMHz)) {
+            TxtFSKdev->setText(*largest);
+            return;
+        }
+    }
+    TxtFSKdev_Change();
 }
 
 // ---- Gaussian settings -------------------------------------------------------

@@ -66,15 +66,15 @@ public:
     // paLevelCaption and paLevelLowCaption name the data level each ASK level sends, which data
     // invert swaps.
     void showAskDataLabels();
-    // While held, a refused deviation only marks its box (the settings import checks and names
-    // what it cannot use itself).
-    void holdDeviationMessage(bool hold) { deviationMessageHeld_ = hold; }
 
     // A settings file's part of the panel, each set when the import's order of steps reaches
     // it; a deviation whose count does not fit at the PFD the synthesizer planned is left
-    // out: false.
+    // out, and named in `r` with the limit it meets.
     void applyChargePump(const calc::FrontPanelPlan& p);
-    bool applyModulation(const calc::FrontPanelPlan& p);
+    void applyModulation(const calc::FrontPanelPlan& p, calc::KeyReader& r);
+    // The scheme and the FSK deviation that will be in force once the import has applied `p`,
+    // for the synthesizer plan that comes before them.
+    calc::FollowingSetUp followingSetUp(const calc::FrontPanelPlan& p) const;
     // The part of the set-up in force a save takes from the panel.
     calc::FrontPanelRecord settingsInForce() const;
 
@@ -126,10 +126,11 @@ private:
     void buildMenus();
     void connectHandlers();
 
+    // FSK chosen: the deviation the box holds, or the largest the field holds when its count
+    // does not fit.
+    void takeFskDeviation();
+
     TessarineApp& app_;
-    // A deviation refused as a complete entry says so when the entry is committed, once; while
-    // it is typed the box is only marked.
-    bool deviationMessageHeld_ = false;
 };
 
 } // namespace tessarine

@@ -1,5 +1,7 @@
 // The front panel's part of the settings file.
+#include "evalkit/calc/gaussian.h"
 #include "evalkit/settingsfile.h"
+#include "platform/core/numbers.h"
 #include "platform/entrymark.h"
 #include "tessarine/calc/modulation.h"
 #include "tessarine/frontpanel.h"
@@ -18,21 +20,21 @@ void Main::applyChargePump(const calc::FrontPanelPlan& p) {
     setIndex(cmbIcp, p.icp);
 }
 
-bool Main::applyModulation(const calc::FrontPanelPlan& p) {
+void Main::applyModulation(const calc::FrontPanelPlan& p, calc::KeyReader& r) {
     if (!p.scheme)
-        return true;
-    bool deviationTaken = true;
+        return;
     cmbModulation->setCurrentIndex(*p.scheme);
     switch (*p.scheme) {
     case calc::FskItem:
         if (p.deviation) {
-            // A count that does not fit the field at this PFD is left out like any other
-            // value its box refuses.
+            // A count that does not fit the field at the PFD planned is left out, with the
+            // limit it meets.
             const calc::DeviationResult d = calc::planDeviation(
                 {*p.deviation, app_.f().ModulationSchemeField, app_.w().PfdFrequencyMHz});
-            deviationTaken = d.TxDeviationField.has_value();
-            if (deviationTaken)
+            if (d.TxDeviationField)
                 TxtFSKdev->setText(*p.deviation);
+            else
+                r.skip(calc::keys::Deviation, d.setUpRefusal ? d.setUpRefusal->text : QString());
         }
         setValue(paLevel, p.paLevel);
         break;
@@ -55,7 +57,16 @@ bool Main::applyModulation(const calc::FrontPanelPlan& p) {
     default:
         break;
     }
-    return deviationTaken;
+}
+
+calc::FollowingSetUp Main::followingSetUp(const calc::FrontPanelPlan& p) const {
+    // The scheme the import chooses, or the one in force; in FSK the file's deviation, or the
+    // one in force.
+    calc::FollowingSetUp next{p.scheme.value_or(cmbModulation->currentIndex()),
+                              platform::textInForce(TxtFSKdev)};
+    if (next.scheme == calc::FskItem && p.deviation)
+        next.deviation = *p.deviation;
+    return next;
 }
 
 calc::FrontPanelRecord Main::settingsInForce() const {
@@ -76,7 +87,11 @@ calc::FrontPanelRecord Main::settingsInForce() const {
     r.deviation = platform::textInForce(TxtFSKdev);
     r.indexCount = item(cmbIndexCount, "GfskIndexCounterField");
     r.indexCountIndex = platform::numberText(r.indexCount);
+    // The number the chip takes from the box ("1e1" is 10), as a whole number.
     r.divider = platform::textInForce(txtDivider);
+    if (const std::optional<evalkit::calc::GaussianDivider> d =
+            evalkit::calc::gaussianDivider(r.divider))
+        r.divider = platform::numberText(d->divider);
     r.modControl = evalkit::indexOfField(cmbModCtrl, store, "GfskModControlField");
     return r;
 }

@@ -23,18 +23,19 @@ using platform::numberText;
 static_assert(calc::ClockOutPositions == platform::Selector::Positions);
 
 // The controls' own handlers store the fields, as the user's edits would; nothing goes to the
-// board. The deviation box says nothing of the entries it passes through on the way: what the
-// file holds is checked by the plan, and what it cannot use is named at the end.
+// board. The synthesizer plans with what the file will set after it (the scheme and the FSK
+// deviation counted in steps of its PFD), so a set-up the program saved loads back whole; a
+// part that is refused changes nothing of its own, and is named at the end with the reason.
 void applyPlan(TessarineApp& app, calc::KeyReader& r, const calc::SettingsPlan& p) {
     Main& m = app.main();
-    m.holdDeviationMessage(true);
-    const evalkit::SynthesizerImport entries = app.synthform().applySettings(p.synthesizer);
+    synthform& synth = app.synthform();
+    const calc::FollowingSetUp next = m.followingSetUp(p.panel);
+    const evalkit::SynthesizerImport entries = synth.applySettings(p.synthesizer);
     m.applyChargePump(p.panel);
     if (p.prescaler89)
         app.frmOtherFeatures().applyPrescalerSetting(p.prescaler89);
-    app.synthform().calculateSettings(r, entries);
-    if (!m.applyModulation(p.panel))
-        r.skip(calc::keys::Deviation);
+    synth.calculateSettings(r, entries, next);
+    m.applyModulation(p.panel, r);
     if (p.other) {
         const calc::OtherPlan& o = *p.other;
         app.biasWindow().applySettings(o);
@@ -44,7 +45,6 @@ void applyPlan(TessarineApp& app, calc::KeyReader& r, const calc::SettingsPlan& 
             app.muxform().applySetting(*o.muxOut);
         app.frmOtherFeatures().applySettings(o);
     }
-    m.holdDeviationMessage(false);
     app.fnGuiWrite();
     showStatusCaptions(app);
 }

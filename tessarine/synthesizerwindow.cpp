@@ -2,6 +2,7 @@
 
 #include "evalkit/clockoutwindow.h"
 #include "evalkit/synthesizerwindow.h"
+#include "platform/core/numbers.h"
 #include "platform/listchoice.h"
 #include "platform/named.h"
 #include "tessarine/calc/modulation.h"
@@ -128,9 +129,12 @@ void synthform::Form_Load() {
     w.IntegerN = calc::FormLoadIntegerN;
     w.FracN = calc::FormLoadFracN;
     showPrescaler();
-    optDoubler->setChecked(w.DoublerFactor == 2);
+    // The doubler of the plan in force; a tick that no calculation took went with the window.
+    optDoubler->setChecked(f.DoublerField != 0);
+    optDoubler_Click();
     if (const std::optional<int> index = calc::vcoDivideIndex(f.VcoDivideField))
         cmbVCODivide->setCurrentIndex(*index);
+    noteInForce();
 }
 
 void synthform::showPrescaler() {
@@ -159,31 +163,78 @@ void synthform::CmdFup_Click() {
     apply(calc::stepFraction(inputs(), true));
 }
 
-std::optional<platform::Message> synthform::followUpRefusal(const calc::SynthResult& r) const {
+calc::FollowingSetUp synthform::followingInForce() const {
+    Main& panel = app_.main();
+    return {panel.cmbModulation->currentIndex(), panel.TxtFSKdev->text()};
+}
+
+std::optional<platform::Message>
+synthform::followUpRefusal(const calc::SynthResult& r, const calc::FollowingSetUp& next) const {
     // In FSK the deviation is counted again in steps of the new PFD; the Gaussian settings and
     // the clock-out do not depend on it in a way that can be refused.
-    Main& panel = app_.main();
-    if (!r.applied || panel.cmbModulation->currentIndex() != calc::FskItem || !r.PfdFrequencyMHz ||
+    if (!r.applied || next.scheme != calc::FskItem || !r.PfdFrequencyMHz ||
         *r.PfdFrequencyMHz == app_.w().PfdFrequencyMHz)
         return std::nullopt;
-    return calc::planDeviation({panel.TxtFSKdev->text(), calc::SchemeFsk, *r.PfdFrequencyMHz,
-                                app_.f().TxDeviationField})
-        .setUpRefusal;
+    return calc::planDeviation({next.deviation, calc::SchemeFsk, *r.PfdFrequencyMHz}).setUpRefusal;
 }
 
 void synthform::apply(const calc::SynthResult& r) {
     // A plan whose deviation the new PFD cannot hold is refused as a whole.
-    if (!evalkit::showSynthesizerPlan(app_, r.messages, followUpRefusal(r)))
+    const std::optional<platform::Message> refusal = followUpRefusal(r, followingInForce());
+    const evalkit::SynthEntryBoxes boxes{txtVCOout1, txtpfd1, TxtCrystal1};
+    if (r.applied && !refusal) {
+        app_.show(r.messages);
+        boxes.showTexts(r);
+        store(r);
         return;
-    evalkit::SynthEntryBoxes{txtVCOout1, txtpfd1, TxtCrystal1}.show(r);
-    if (!r.applied)
-        return;
+    }
+    // Nothing of it is kept: the doubler ticked for it and the entries typed for it go back
+    // to the plan in force, and the last message says what that is. A box whose entry is no
+    // number is emptied for the entry to be typed again.
+    std::vector<platform::Message> said = r.messages;
+    if (refusal)
+        said.push_back(*refusal);
+    putBackInForce();
+    if (r.validationFailed)
+        boxes.showTexts(r);
+    if (!said.empty())
+        said.back().text += QStringLiteral("\n\n") + keptText();
+    app_.show(said);
+    boxes.focus(r.focus);
+}
 
-    evalkit::storeSynthPlan(app_.f(), app_.w(), r);
+void synthform::store(const calc::SynthResult& r) {
+    auto& f = app_.f();
+    evalkit::storeSynthPlan(f, app_.w(), r);
+    // The doubler goes into R with the divider planned for it.
+    f.DoublerField = calc::doublerSetting(optDoubler->isChecked()).DoublerField;
     Main& panel = app_.main();
     evalkit::showFrequencyReadouts(panel.lblvcofreq, panel.lblpfd_freq, panel.lblcrystal, r);
     evalkit::showDividers(LblR, LblN, LblF, r);
+    noteInForce();
     followUps();
+}
+
+void synthform::noteInForce() {
+    inForce_ = {txtVCOout1->text(), txtpfd1->text(), TxtCrystal1->text(), optDoubler->isChecked()};
+}
+
+void synthform::putBackInForce() {
+    txtVCOout1->setText(inForce_.rf);
+    txtpfd1->setText(inForce_.pfd);
+    TxtCrystal1->setText(inForce_.crystal);
+    optDoubler->setChecked(inForce_.doubler);
+}
+
+QString synthform::keptText() const {
+    const TessarineWorking& w = app_.w();
+    const auto mhz = [](float v) {
+        return platform::formatSingle(v, u"#0.00000");
+    };
+    return QStringLiteral("The synthesizer is left at %1 MHz (PFD %2 MHz, crystal %3 MHz, "
+                          "doubler %4).")
+        .arg(mhz(w.RfFrequencyMHz), mhz(w.PfdFrequencyMHz), mhz(w.CrystalFrequencyMHz),
+             app_.f().DoublerField != 0 ? QStringLiteral("on") : QStringLiteral("off"));
 }
 
 void synthform::followUps() {
@@ -203,10 +254,9 @@ void synthform::followUps() {
 }
 
 void synthform::optDoubler_Click() {
-    const calc::DoublerSetting s = calc::doublerSetting(optDoubler->isChecked());
-    app_.w().DoublerFactor = s.DoublerFactor;
-    app_.f().DoublerField = s.DoublerField;
-    app_.fnGuiWrite();
+    // The factor the next calculation plans with; the doubler goes into R with that plan, so
+    // R never holds the doubler beside a divider planned without it.
+    app_.w().DoublerFactor = calc::doublerSetting(optDoubler->isChecked()).DoublerFactor;
 }
 
 void synthform::cmbVCODivide_Click() {
@@ -230,14 +280,36 @@ evalkit::SynthesizerImport synthform::applySettings(const calc::SynthesizerPlan&
     return import;
 }
 
-void synthform::calculateSettings(calc::KeyReader& r, evalkit::SynthesizerImport import) {
+void synthform::calculateSettings(calc::KeyReader& r, evalkit::SynthesizerImport import,
+                                  const calc::FollowingSetUp& next) {
     const evalkit::SynthEntryBoxes boxes{txtVCOout1, txtpfd1, TxtCrystal1};
     import.given = evalkit::synthesizerEntries(boxes);
-    cmdCalculate_Click();
+    const calc::SynthResult plan = calc::cmdCalculate(inputs());
+    const std::optional<platform::Message> refusal = followUpRefusal(plan, next);
+    const double rfTolerance = import.given.pfdMHz / calc::RfStepsPerPfd;
+    std::vector<calc::Key> notTaken;
+    if (plan.applied && !refusal)
+        notTaken = evalkit::calc::entriesNotTaken(
+            import.entries, import.given,
+            {*plan.RfFrequencyMHz, *plan.PfdFrequencyMHz, *plan.CrystalFrequencyMHz}, rfTolerance);
+    if (plan.applied && !refusal && notTaken.empty()) {
+        // Its warnings go into the import's message.
+        app_.show(plan.messages);
+        boxes.showTexts(plan);
+        store(plan);
+        return;
+    }
+    // Refused whole: each entry that differs from the plan in force is named, with the words
+    // that refused or corrected it.
     const TessarineWorking& w = app_.w();
-    evalkit::checkSynthesizerImport(r, import, boxes,
-                                    {w.RfFrequencyMHz, w.PfdFrequencyMHz, w.CrystalFrequencyMHz},
-                                    import.given.pfdMHz / calc::RfStepsPerPfd);
+    const QString why = calc::importRefusalReason(plan, refusal);
+    for (const calc::Key& k : evalkit::calc::entriesNotTaken(
+             import.entries, import.given,
+             {w.RfFrequencyMHz, w.PfdFrequencyMHz, w.CrystalFrequencyMHz}, rfTolerance))
+        r.skip(k, why);
+    if (optDoubler->isChecked() != inForce_.doubler)
+        r.skip(calc::keys::RefDoubler, why);
+    putBackInForce();
 }
 
 calc::SynthesizerRecord synthform::settingsInForce() const {

@@ -34,10 +34,15 @@ public:
 
     // A settings file's part of the window: the three entries (the file holds R as the
     // calculation computed it, with the doubler in), the doubler and the output divider, and
-    // the calculation that then plans from them when the import's order of steps reaches it;
-    // an entry it does not take is named in `r` and the boxes show what they showed before.
+    // the calculation that then plans from them when the import's order of steps reaches it,
+    // with the scheme and deviation the import sets after it (`next`). The plan is taken
+    // whole or not at all: one that is refused, or that does not take the file's entries as
+    // they are written (a crystal it would correct), changes nothing, the boxes and the
+    // doubler show the plan in force again, and each entry not taken is named in `r` with the
+    // reason.
     evalkit::SynthesizerImport applySettings(const calc::SynthesizerPlan& p);
-    void calculateSettings(calc::KeyReader& r, evalkit::SynthesizerImport import);
+    void calculateSettings(calc::KeyReader& r, evalkit::SynthesizerImport import,
+                           const calc::FollowingSetUp& next);
     // The frequencies in force and the output divider, as a settings file holds them.
     calc::SynthesizerRecord settingsInForce() const;
 
@@ -55,16 +60,34 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The controls as the plan in force shows them (on loading, after each plan taken): a
+    // refused plan puts them back.
+    struct Shown {
+        QString rf, pfd, crystal;
+        bool doubler = false;
+    };
+
     void showPrescaler();
     calc::SynthInputs inputs() const;
-    // Shows the plan's messages, then stores and shows what it planned and brings the
-    // transmit settings, the clock-out and the read-outs up to date.
+    // A plan of the window's own buttons: taken (its messages shown, then stored), or refused
+    // with its messages, the controls back to the plan in force and one sentence that says so.
     void apply(const calc::SynthResult& r);
+    // Stores and shows a plan taken, and brings the transmit settings, the clock-out and the
+    // read-outs up to date.
+    void store(const calc::SynthResult& r);
+    // What follows a plan on the front panel as it stands.
+    calc::FollowingSetUp followingInForce() const;
     // The warning with which the deviation, counted again at the plan's new PFD, would refuse
     // the plan; nothing when it takes it.
-    std::optional<platform::Message> followUpRefusal(const calc::SynthResult& r) const;
+    std::optional<platform::Message> followUpRefusal(const calc::SynthResult& r,
+                                                     const calc::FollowingSetUp& next) const;
     void followUps();
+    void noteInForce();
+    void putBackInForce();
+    // "The synthesizer is left at ...": the plan in force, for a refusal's message.
+    QString keptText() const;
 
+    Shown inForce_;
     TessarineApp& app_;
 };
 

@@ -3,9 +3,8 @@
 #include "evalkit/calc/deviationcount.h"
 #include "evalkit/calc/gaussian.h"
 #include "evalkit/calc/limitwarning.h"
+#include "evalkit/calc/takenrange.h"
 #include "platform/core/numbers.h"
-
-#include <QRegularExpression>
 
 #include <array>
 #include <cmath>
@@ -16,21 +15,32 @@ namespace {
 
 constexpr std::array<int32_t, 5> Schemes{SchemeFsk, SchemeGfsk, SchemeAsk, SchemeOok, SchemeGook};
 constexpr int MaxModControl = 7;
+// The deviation box has no length of its own: a line edit's.
+constexpr int MaxTextLength = 32767;
 
 QString threePlaces(double v) {
     return platform::formatNumber(v, u"#0.000");
 }
 
-QString largestDeviation(float DeviationStepHz) {
-    return threePlaces(MaxDeviationCount * static_cast<double>(DeviationStepHz) / 1000.0);
+// The count of a deviation, when it fits the field.
+std::optional<evalkit::calc::DeviationCount> fittingCount(double kHz, float PfdFrequencyMHz) {
+    const std::optional<evalkit::calc::DeviationCount> c =
+        evalkit::calc::deviationCount(kHz, PfdFrequencyMHz, DeviationStepsPerPfd, false);
+    if (!c || c->count > MaxDeviationCount)
+        return std::nullopt;
+    return c;
 }
 
-// A text on its way to a number: nothing yet, a sign, a decimal point, digits with an
-// exponent still to come.
-bool stillBeingTyped(const QString& text) {
-    static const QRegularExpression partial(
-        QStringLiteral(R"(^\s*[+-]?(\.|(\d+\.?\d*|\.\d+)([eE][+-]?)?)?\s*$)"));
-    return !platform::isNumeric(text) && partial.match(text).hasMatch();
+// The entries whose count fits the field, from 0 up to the one that rounds to 511 steps;
+// nothing without a PFD to step in.
+std::optional<evalkit::calc::TakenRange> takenDeviations(float PfdFrequencyMHz) {
+    const float step = evalkit::calc::deviationStepHz(PfdFrequencyMHz, DeviationStepsPerPfd);
+    if (!std::isfinite(step) || !(step > 0))
+        return std::nullopt;
+    const double beyond = (MaxDeviationCount + 1) * static_cast<double>(step) / 1000.0;
+    return evalkit::calc::takenRange(
+        [PfdFrequencyMHz](double kHz) { return fittingCount(kHz, PfdFrequencyMHz).has_value(); }, 0,
+        beyond, MaxTextLength);
 }
 
 } // namespace
@@ -41,15 +51,31 @@ std::optional<int32_t> modulationSchemeField(int listIndex) {
     return Schemes[static_cast<std::size_t>(listIndex)];
 }
 
-QString deviationRangeText(float DeviationStepHz) {
-    return QStringLiteral("Desired deviation in kHz: a number from 0 to %1 at this PFD frequency")
-        .arg(largestDeviation(DeviationStepHz));
+QString deviationAccepts(float PfdFrequencyMHz) {
+    const QString box = QStringLiteral("Desired deviation in kHz: ");
+    const std::optional<evalkit::calc::TakenRange> range = takenDeviations(PfdFrequencyMHz);
+    if (!range)
+        return box + QStringLiteral("none at this PFD frequency");
+    QString accepts = box + QStringLiteral("a number ") + evalkit::calc::rangeText(*range) +
+                      QStringLiteral(" at this set-up");
+    // Within half a step of 0 the count is 0: taken, and the carrier goes out undeviated.
+    const std::optional<double> zeroTo = evalkit::calc::largestZeroCountEntry(
+        [PfdFrequencyMHz](double kHz) {
+            const auto c = fittingCount(kHz, PfdFrequencyMHz);
+            return c && c->count == 0;
+        },
+        evalkit::calc::deviationStepHz(PfdFrequencyMHz, DeviationStepsPerPfd), MaxTextLength);
+    if (range->from == 0 && zeroTo)
+        accepts +=
+            QStringLiteral(" (") + evalkit::calc::zeroCountText(*zeroTo) + QStringLiteral(")");
+    return accepts;
 }
 
-QString deviationRefusedMessage(float DeviationStepHz) {
-    return QStringLiteral("Invalid entry in Desired Deviation: enter a number from 0 to %1 kHz "
-                          "at this PFD frequency.")
-        .arg(largestDeviation(DeviationStepHz));
+std::optional<QString> largestDeviationEntry(float PfdFrequencyMHz) {
+    const std::optional<evalkit::calc::TakenRange> range = takenDeviations(PfdFrequencyMHz);
+    if (!range)
+        return std::nullopt;
+    return evalkit::calc::endText(range->to);
 }
 
 DeviationResult planDeviation(const DeviationInputs& in) {
@@ -67,9 +93,7 @@ DeviationResult planDeviation(const DeviationInputs& in) {
     // No count (no number, or a negative one), or one above 511 that would reach into the
     // neighbouring fields.
     if (!count || count->count > MaxDeviationCount) {
-        r.refusal = deviationRangeText(step);
-        if (!stillBeingTyped(in.text))
-            r.message = deviationRefusedMessage(step);
+        r.refusal = deviationAccepts(in.PfdFrequencyMHz);
         if (count)
             r.setUpRefusal = evalkit::calc::aboveMaximumWarning(
                 QStringLiteral("Deviation count"), static_cast<double>(count->count),
@@ -92,11 +116,12 @@ GaussianResult planGaussian(const GaussianInputs& in) {
     const int m =
         in.modControlIndex >= 0 && in.modControlIndex <= MaxModControl ? in.modControlIndex : 0;
     const int32_t c = evalkit::calc::indexCounter(in.indexCountIndex).value_or(0);
-    // The divider, held to its limits (the box then shows the limit); one that is no number
-    // changes nothing.
+    // The divider, held to its limits (the box then shows the limit); one that is no number,
+    // or no whole one, changes nothing: the chip would take another number than the box shows.
+    const std::optional<double> entry = platform::textToNumber(in.dividerText);
     const std::optional<evalkit::calc::GaussianDivider> divider =
         evalkit::calc::gaussianDivider(in.dividerText);
-    if (!divider) {
+    if (!divider || (entry && std::isfinite(*entry) && *entry != std::trunc(*entry))) {
         r.refusal = DividerAcceptsText;
         return r;
     }

@@ -48,13 +48,9 @@ struct DeviationInputs {
 struct DeviationResult {
     // The entry was not taken (empty, not a number, negative, or a count that does not fit
     // the field): what the box accepts at this PFD, for the box's refusal mark. The handler
-    // runs on every keystroke, so the refusal marks the box rather than opening a message.
+    // runs on every keystroke, so the refusal marks the box; the message comes when the entry
+    // is committed, and says what the mark says.
     std::optional<QString> refusal;
-    // Set with the refusal when the entry is complete and still refused (a letter, a negative
-    // number, a count above 511): the message that says so. A text that may still become a
-    // number while it is typed (empty, a lone sign or decimal point, an exponent without its
-    // digits) is only marked.
-    std::optional<QString> message;
     // Set when the entry is a deviation but its count does not fit the field at this PFD:
     // the warning that names the limit. A synthesizer plan whose new PFD would bring this
     // refusal is refused with it.
@@ -69,10 +65,13 @@ struct DeviationResult {
 // TxtFSKdev_Change: acts only while the scheme is FSK (and there is a PFD to step in).
 DeviationResult planDeviation(const DeviationInputs& in);
 
-// The refusal text: the deviations the field can hold at this step (0 to 511 steps).
-QString deviationRangeText(float DeviationStepHz);
-// The message of a complete entry that is refused.
-QString deviationRefusedMessage(float DeviationStepHz);
+// What the deviation box takes at this PFD, for its refusal mark and the message of a refused
+// entry: the entries whose count fits the field (to three decimals, each end taken itself),
+// and those within half a step of 0, which count 0.
+QString deviationAccepts(float PfdFrequencyMHz);
+// The largest entry the box takes at this PFD, as the box shows it; nothing without a PFD to
+// step in.
+std::optional<QString> largestDeviationEntry(float PfdFrequencyMHz);
 
 struct GaussianInputs {
     int modControlIndex = -1; // cmbModCtrl: 0..7; no selection counts as 0
@@ -83,10 +82,12 @@ struct GaussianInputs {
 };
 
 // What the divider box accepts, for its refusal mark.
-inline const QString DividerAcceptsText = QStringLiteral("Divider Number: a number from 1 to 127");
+inline const QString DividerAcceptsText =
+    QStringLiteral("Divider Number: a whole number from 1 to 127");
 
 struct GaussianResult {
-    // The divider text is no number: nothing else is set.
+    // The divider text is no number, or not a whole one (the chip takes whole dividers only,
+    // and the box is to show the one in force): nothing else is set.
     std::optional<QString> refusal;
     // The divider box rewritten with the nearest limit ("1" or "127"); set even when the
     // index counter then stops the plan.

@@ -47,10 +47,20 @@ void planSynthesizer(KeyReader& r, SettingsPlan& p) {
 }
 
 void planModulation(KeyReader& r, FrontPanelPlan& p) {
-    // Any other scheme name, or none, leaves the scheme and its settings as they are.
+    // Any other scheme name, or none, leaves the scheme and its settings as they are; each of
+    // those settings the file holds is named, as it is not read.
     p.scheme = r.nameIndex(keys::Modulation, SchemeNames);
-    if (!p.scheme)
+    if (!p.scheme) {
+        const QString why = r.text(keys::Modulation)
+                                ? QStringLiteral("the modulation scheme is not known")
+                                : QStringLiteral("no modulation scheme is named");
+        for (const Key& k : {keys::Deviation, keys::IndexCounter, keys::DividerFactor,
+                             keys::ModControl, keys::PALevel, keys::PALevelLow}) {
+            if (r.text(k))
+                r.skip(k, why);
+        }
         return;
+    }
     // The divider box takes any whole number: below 1 it shows 1, above 127 it shows 127, and
     // the box is given that.
     const auto divider = [&r]() -> std::optional<QString> {

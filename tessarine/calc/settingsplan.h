@@ -91,6 +91,13 @@ struct SettingsPlan {
 // in `r` and left out.
 SettingsPlan planSettings(KeyReader& r);
 
+// What follows a synthesizer plan and is counted in steps of its PFD: the scheme chosen and
+// the FSK deviation entry. A plan whose PFD the deviation cannot follow is refused whole.
+struct FollowingSetUp {
+    int scheme = -1; // the modulation list's index
+    QString deviation;
+};
+
 // ---- writing: the set-up in force, as the file holds it ------------------------------
 
 struct FrontPanelRecord {

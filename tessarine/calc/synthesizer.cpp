@@ -194,6 +194,19 @@ SynthResult stepFraction(const SynthInputs& in, bool up) {
     return out;
 }
 
+QString importRefusalReason(const SynthResult& r,
+                            const std::optional<platform::Message>& followUpRefusal) {
+    if (followUpRefusal)
+        return followUpRefusal->text;
+    if (!r.applied && !r.messages.empty())
+        return r.messages.back().text;
+    for (const platform::Message& m : r.messages) {
+        if (m.text == InvalidCrystalText || m.text == NotMultipleText)
+            return m.text.trimmed();
+    }
+    return {};
+}
+
 DoublerSetting doublerSetting(bool ticked) {
     return ticked ? DoublerSetting{2, DoublerOnField} : DoublerSetting{1, 0};
 }

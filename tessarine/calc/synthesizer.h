@@ -84,6 +84,12 @@ SynthResult cmdCalculate(const SynthInputs& in);
 // nothing, and neither does a step that takes N out of its field.
 SynthResult stepFraction(const SynthInputs& in, bool up);
 
+// Why a settings import does not take a plan: the refusal of what follows it, the message
+// that refused it, or the one that corrected one of its entries (a crystal above 40 MHz taken
+// as the PFD); empty when none says so.
+QString importRefusalReason(const SynthResult& r,
+                            const std::optional<platform::Message>& followUpRefusal);
+
 // optDoubler_Click.
 struct DoublerSetting {
     int16_t DoublerFactor = 1;

@@ -4,6 +4,8 @@
 #include "../support/userinput.h"
 #include "tessarinefixture.h"
 
+#include "link/readouttext.h"
+
 #include "platform/entrymark.h"
 #include "tessarine/calc/modulation.h"
 
@@ -64,50 +66,41 @@ TEST_F(Panel, DeviationBecomesTheCountOfItsPfdSteps) {
 }
 
 // A deviation the field cannot hold leaves every field as it was. While it is typed the box
-// is only marked; once committed, the deviation in force before the typing is back in the box,
-// the fields and the label, and one message says why and what was kept, however often the
-// handler runs on the entry in force afterwards.
+// is only marked, with the range it takes (both ends taken, and what counts 0); once committed,
+// the deviation in force before the typing is back in the box, the fields and the label, and
+// one message says why and what was kept, however often the handler runs on the entry in force
+// afterwards.
 TEST_F(Panel, RefusedDeviationChangesNothingAndSaysSoOnce) {
     m->TxtFSKdev->setText(QStringLiteral("30"));
     const TessarineFields before = f();
     const QString shown = m->Lblfskdev->text();
-    const QString accepts = QStringLiteral(
-        "Desired deviation in kHz: a number from 0 to 114.975 at this PFD frequency");
-    const QString message = QStringLiteral(
-        "Invalid entry in Desired Deviation: enter a number from 0 to 114.975 kHz at this PFD "
-        "frequency.");
+    const QString accepts =
+        QStringLiteral("Desired deviation in kHz: a number from 0 to 115.087 at this set-up (0 "
+                       "to 0.112, under half a step: no deviation)");
     const QString kept = QStringLiteral("\n\nThe deviation is left at 30 kHz.");
 
-    // On the way to a number: marked, and the commit says what the box takes.
-    for (const char* typing : {"", "-", "."}) {
-        SCOPED_TRACE(typing);
-        services.messages.clear();
-        evaltest::typeInto(m->TxtFSKdev, QString::fromLatin1(typing));
-        EXPECT_TRUE(platform::isMarkedRefused(m->TxtFSKdev));
-        EXPECT_EQ(m->TxtFSKdev->toolTip(), accepts);
-        EXPECT_TRUE(messageTexts().empty());
-        evaltest::pressReturn(m->TxtFSKdev);
-        EXPECT_EQ(messageTexts(), std::vector<QString>{accepts + kept});
-        EXPECT_EQ(m->TxtFSKdev->text(), QStringLiteral("30"));
-    }
-    EXPECT_EQ(f().TxDeviationField, before.TxDeviationField);
-
-    // The key that completes a refused entry changes nothing (the keys before it may have
-    // given a deviation of their own); its commit puts those back too.
-    for (const char* refused : {"-5", "-50", "120", "300", "abc", "1e400", "nan", "inf"}) {
+    // On the way to a number, and complete: marked, and the commit says what the box takes.
+    for (const char* refused :
+         {"", "-", ".", "-5", "-50", "120", "115.0875", "300", "abc", "1e400", "nan", "inf"}) {
         SCOPED_TRACE(refused);
         const QString text = QString::fromLatin1(refused);
-        evaltest::typeInto(m->TxtFSKdev, text.chopped(1));
+        evaltest::typeInto(m->TxtFSKdev, text.isEmpty() ? QStringLiteral("5") : text.chopped(1));
         const int32_t field = f().TxDeviationField;
         const QString label = m->Lblfskdev->text();
         services.messages.clear();
-        QTest::keyClicks(m->TxtFSKdev, text.right(1));
+        if (text.isEmpty())
+            QTest::keyClick(m->TxtFSKdev, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(m->TxtFSKdev, text.right(1));
         EXPECT_TRUE(messageTexts().empty());
+        // The key that completes a refused entry changes nothing (the keys before it may
+        // have given a deviation of their own); its commit puts those back too.
         EXPECT_EQ(f().TxDeviationField, field);
         EXPECT_EQ(m->Lblfskdev->text(), label);
         EXPECT_TRUE(platform::isMarkedRefused(m->TxtFSKdev));
+        EXPECT_EQ(m->TxtFSKdev->toolTip(), accepts);
         evaltest::leaveBox(m->TxtFSKdev);
-        EXPECT_EQ(messageTexts(), std::vector<QString>{message + kept});
+        EXPECT_EQ(messageTexts(), std::vector<QString>{accepts + kept});
         EXPECT_EQ(f().TxDeviationField, before.TxDeviationField);
         EXPECT_EQ(m->Lblfskdev->text(), shown);
         EXPECT_EQ(m->TxtFSKdev->text(), QStringLiteral("30"));
@@ -117,7 +110,7 @@ TEST_F(Panel, RefusedDeviationChangesNothingAndSaysSoOnce) {
     services.messages.clear();
     evaltest::enterInto(m->TxtFSKdev, QStringLiteral("-12,5"));
     EXPECT_EQ(messageTexts(),
-              std::vector<QString>{message +
+              std::vector<QString>{accepts +
                                    QStringLiteral("\nThe decimal mark is a point: -12.5") + kept});
     EXPECT_EQ(f().TxDeviationField, before.TxDeviationField);
     // The synthesizer's follow-up and a round trip through another scheme run the handler on
@@ -129,31 +122,48 @@ TEST_F(Panel, RefusedDeviationChangesNothingAndSaysSoOnce) {
     scheme(calc::AskItem);
     scheme(calc::FskItem);
     ASSERT_EQ(services.messages.messages.size(), 1u);
-    EXPECT_EQ(services.messages.messages[0].text, message + kept);
+    EXPECT_EQ(services.messages.messages[0].text, accepts + kept);
     EXPECT_EQ(services.messages.messages[0].icon, platform::MsgIcon::Exclamation);
 
-    // Taken again, the mark goes; the next refusal says so again.
-    m->TxtFSKdev->setText(QStringLiteral("115"));
+    // The ends the mark names are taken, and the mark goes.
+    for (const char* end : {"115.087", "0.112"}) {
+        evaltest::enterInto(m->TxtFSKdev, QString::fromLatin1(end));
+        EXPECT_FALSE(platform::isMarkedRefused(m->TxtFSKdev)) << end;
+        EXPECT_EQ(m->TxtFSKdev->toolTip(), QString()) << end;
+    }
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(m->Lblfskdev->text(), QStringLiteral("0.000 kHz"));
+    evaltest::enterInto(m->TxtFSKdev, QStringLiteral("115.087"));
     EXPECT_EQ(count(), 511);
-    EXPECT_FALSE(platform::isMarkedRefused(m->TxtFSKdev));
-    EXPECT_EQ(m->TxtFSKdev->toolTip(), QString());
-    m->TxtFSKdev->setText(QStringLiteral("115.1")); // 511.6 steps rounds to 512
-    EXPECT_EQ(count(), 511);
-    EXPECT_EQ(services.messages.messages.size(), 2u);
     EXPECT_EQ(m->Lblfskdev->text(), QStringLiteral("114.975 kHz"));
+    EXPECT_EQ(services.messages.messages.size(), 1u);
+}
 
-    // The Gaussian deviation of mod control 7 is more than FSK can hold: back in FSK the
-    // label shows what the field keeps (the divider, 64 steps), not the box's 115.2 kHz.
-    services.messages.newAction();
-    m->TxtFSKdev->setText(QStringLiteral("60"));
-    scheme(calc::GfskItem);
-    m->cmbModCtrl->setCurrentIndex(7);
-    EXPECT_EQ(m->TxtFSKdev->text(), QStringLiteral("115.200"));
-    scheme(calc::FskItem);
-    EXPECT_TRUE(platform::isMarkedRefused(m->TxtFSKdev));
-    EXPECT_EQ(count(), 64);
-    EXPECT_EQ(m->Lblfskdev->text(), QStringLiteral("14.400 kHz"));
-    EXPECT_EQ(services.messages.messages.size(), 3u);
+// The box is the FSK deviation in every scheme: GFSK writes the deviation of its mod control
+// into it. Mod control 7 gives 512 steps, one more than the field holds; back in FSK the box
+// shows the largest deviation it holds, which the chip gets and a save holds.
+TEST_F(Panel, BackInFskTheBoxShowsTheDeviationSent) {
+    const struct {
+        int modControl;
+        const char* box;
+        int32_t count;
+        const char* label;
+    } cases[] = {{7, "115.087", 511, "114.975 kHz"},
+                 {6, "57.600", 256, "57.600 kHz"},
+                 {0, "0.900", 4, "0.900 kHz"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.modControl);
+        evaltest::chooseItem(m->cmbModulation, calc::GfskItem);
+        evaltest::chooseItem(m->cmbModCtrl, c.modControl);
+        evaltest::chooseItem(m->cmbModulation, calc::FskItem);
+        EXPECT_EQ(m->TxtFSKdev->text(), QString::fromLatin1(c.box));
+        EXPECT_FALSE(platform::isMarkedRefused(m->TxtFSKdev));
+        EXPECT_EQ(count(), c.count);
+        EXPECT_EQ(m->Lblfskdev->text(), QString::fromLatin1(c.label));
+        EXPECT_EQ(m->lblMhex->text(), reglink::wholeWordText(modulationWord()));
+        EXPECT_EQ(platform::textInForce(m->TxtFSKdev), QString::fromLatin1(c.box));
+    }
+    EXPECT_TRUE(messageTexts().empty());
 }
 
 TEST_F(Panel, EachSchemeStoresItsFieldsAndShowsItsRows) {

@@ -17,9 +17,11 @@
 #include "tessarine/testmodeswindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
@@ -100,8 +102,13 @@ TEST_F(InForce, WhatIsNotTakenAsWrittenIsNamed) {
     const uint32_t modulation = word(2);
     clearRecords();
     ImportSettings(*app, path);
+    // Nor are the settings of that scheme, which are named with the reason.
+    const QString why = QStringLiteral(" (the modulation scheme is not known)");
     EXPECT_EQ(messageTexts(), std::vector<QString>{evaltest::skippedMessage(
-                                  path, QStringLiteral("[Phy] Modulation"))});
+                                  path, QStringLiteral("[Phy] Modulation, [Phy] INDEX_COUNTER") +
+                                            why + QStringLiteral(", [Phy] DIVIDER_FACTOR") + why +
+                                            QStringLiteral(", [Phy] GFSK_MOD_CONTROL") + why +
+                                            QStringLiteral(", [Tx] PALevel") + why)});
     EXPECT_EQ(m->cmbModulation->currentIndex(), calc::AskItem);
     EXPECT_EQ(word(2), modulation);
 }
@@ -165,8 +172,8 @@ TEST_F(InForce, AMissingPrescalerSelectsEightNine) {
     EXPECT_TRUE(app->frmOtherFeatures().togprescaler->isOn());
 }
 
-// An entry the synthesizer refuses is named with the file and the key, in one message with the
-// synthesizer's own words; the rest of the file applies.
+// An entry the synthesizer refuses is named with the file and the key, in one message, with the
+// synthesizer's own words as the reason; the rest of the file applies.
 TEST_F(InForce, AnEntryTheSynthesizerRefusesIsNamedWithTheFile) {
     const QString path = temp("crystal.txt");
     testfiles::writeBytes(path, "[File]\r\nVersion=1\r\n[PLL]\r\nCrystalFreq=41\r\nRefDivider=0\r\n"
@@ -177,9 +184,9 @@ TEST_F(InForce, AnEntryTheSynthesizerRefusesIsNamedWithTheFile) {
     clearRecords();
     ImportSettings(*app, path);
     EXPECT_EQ(messageTexts(),
-              std::vector<QString>{
-                  evaltest::skippedMessage(path, QStringLiteral("[PLL] CrystalFreq")) +
-                  QStringLiteral("\n\nInvalid entry in PFD Comparison Frequency. (Fmax = 40MHz)")});
+              std::vector<QString>{evaltest::skippedMessage(
+                  path, QStringLiteral("[PLL] CrystalFreq (Invalid entry in PFD Comparison "
+                                       "Frequency. (Fmax = 40MHz))"))});
     EXPECT_EQ(w().CrystalFrequencyMHz, crystal);
     EXPECT_EQ(f().ChargePumpField, 3 << 6);
     // The synthesizer window, loaded unseen, shows the crystal in force.
@@ -228,4 +235,97 @@ TEST_F(InForce, ThePowerDownSwitchesAndTheTestModeAreNotInTheFile) {
     EXPECT_EQ((std::vector<bool>{m->TogPLL->isOn(), m->TogOutput->isOn(), m->TogVCO->isOn(),
                                  m->TogCrystal->isOn()}),
               states);
+}
+
+// A plan the synthesizer takes only by changing the file's entries (a crystal above 40 MHz
+// taken as the PFD) is refused whole: the doubler goes back with it, each entry is named with
+// the reason in the import's one message, and the synthesizer window shows the plan in force,
+// which its Calculate keeps. The rest of the file applies.
+TEST_F(InForce, APlanTheImportWouldCorrectIsRefusedWhole) {
+    const QString path = temp("crystal45.txt");
+    testfiles::writeBytes(path, "[File]\r\nVersion=1\r\n[Phy]\r\nModulation=FSK\r\n"
+                                "Deviation_kHz=50\r\n[Tx]\r\nFrequency=433.92\r\nPALevel=30\r\n"
+                                "[PLL]\r\nCrystalFreq=45\r\nRefDivider=3\r\nRefDoubler=1\r\n"
+                                "IcpIndex=3\r\nPrescaler=4\r\n[VCO]\r\nVCODivider=2\r\n[Other]\r\n"
+                                "OTHER_ENABLED=0\r\n");
+    const uint32_t r = word(0);
+    const uint32_t n = word(1);
+    const TessarineWorking before = w();
+    services.files.answers.push_back(path);
+    m->mnuOpen->trigger();
+    const QString why = QStringLiteral(" (Invalid Crystal Frequency)");
+    EXPECT_EQ(messageTexts(), std::vector<QString>{evaltest::skippedMessage(
+                                  path, QStringLiteral("[PLL] CrystalFreq") + why +
+                                            QStringLiteral(", [Tx] Frequency") + why +
+                                            QStringLiteral(", [PLL] RefDoubler") + why)});
+    EXPECT_EQ(w().CrystalFrequencyMHz, before.CrystalFrequencyMHz);
+    EXPECT_EQ(w().PfdFrequencyMHz, before.PfdFrequencyMHz);
+    EXPECT_EQ(w().RfFrequencyMHz, before.RfFrequencyMHz);
+    EXPECT_EQ(w().DoublerFactor, 1);
+    EXPECT_EQ(word(0), r | (1u << 25)); // the output divider is no part of the plan
+    EXPECT_EQ(word(1), n);
+    EXPECT_EQ(m->lblcrystal->text(), QStringLiteral("11.05920MHz"));
+    // Applied: the charge pump, the deviation at the PFD in force, the PA level.
+    EXPECT_EQ(f().ChargePumpField, 3 << 6);
+    EXPECT_EQ(f().TxDeviationField, 222 << 11);
+    EXPECT_EQ(f().PaLevelField, 30 << 5);
+
+    m->synthSettings->click();
+    synthform& s = app->synthform();
+    EXPECT_EQ(platform::toSingle(platform::textToNumber(s.TxtCrystal1->text()).value_or(0)),
+              11.0592f);
+    EXPECT_EQ(platform::toSingle(platform::textToNumber(s.txtVCOout1->text()).value_or(0)),
+              before.RfFrequencyMHz);
+    EXPECT_FALSE(s.optDoubler->isChecked());
+    clearRecords();
+    const std::vector<uint32_t> words{word(0), word(1), word(2), word(3)};
+    s.CmdCalculate->click();
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_EQ((std::vector<uint32_t>{word(0), word(1), word(2), word(3)}), words);
+}
+
+// The synthesizer plans with the scheme and the deviation the file sets after it: the FSK
+// deviation in force does not refuse the PFD of a GFSK file, and a file whose own deviation its
+// own PFD cannot count keeps the frequencies in force, with the reason, and takes the
+// deviation.
+TEST_F(InForce, TheSynthesizerPlansWithWhatTheFileSetsAfterIt) {
+    evaltest::enterInto(m->TxtFSKdev, QStringLiteral("110")); // 530 steps at 3.4 MHz
+    const QString path = temp("gfsk34.txt");
+    const QByteArray pll = "[Tx]\r\nFrequency=868.3\r\nPALevel=56\r\n[PLL]\r\nCrystalFreq=10.2\r\n"
+                           "RefDivider=3\r\nRefDoubler=0\r\nIcpIndex=2\r\nPrescaler=8\r\n[VCO]\r\n"
+                           "VCODivider=1\r\n[Other]\r\nOTHER_ENABLED=0\r\n";
+    testfiles::writeBytes(path, "[File]\r\nVersion=1\r\n[Phy]\r\nModulation=GFSK\r\n"
+                                "INDEX_COUNTER=0\r\nDIVIDER_FACTOR=64\r\nGFSK_MOD_CONTROL=2\r\n" +
+                                    pll);
+    clearRecords();
+    ImportSettings(*app, path);
+    EXPECT_TRUE(messageTexts().empty()) << messageTexts().front().toStdString();
+    EXPECT_EQ(w().PfdFrequencyMHz, 3.4f);
+    EXPECT_EQ(m->cmbModulation->currentIndex(), calc::GfskItem);
+    EXPECT_EQ(m->lblpfd_freq->text(), QStringLiteral("3.40000MHz"));
+
+    // Back to the PFD of 3.6864 MHz in FSK, then a file of 110 kHz at 3.4 MHz.
+    const QString fsk = temp("fsk34.txt");
+    testfiles::writeBytes(fsk, "[File]\r\nVersion=1\r\n[Phy]\r\nModulation=FSK\r\n"
+                               "Deviation_kHz=110\r\n" +
+                                   pll);
+    ImportSettings(*app, saved("before.txt"));
+    evaltest::chooseItem(m->cmbModulation, calc::FskItem);
+    evaltest::enterInto(m->TxtFSKdev, QStringLiteral("60"));
+    m->synthSettings->click();
+    evaltest::typeInto(app->synthform().TxtCrystal1, QStringLiteral("11.0592"));
+    evaltest::typeInto(app->synthform().txtpfd1, QStringLiteral("3.6864"));
+    app->synthform().CmdCalculate->click();
+    app->synthform().returnToPanel->click();
+    ASSERT_EQ(w().PfdFrequencyMHz, 3.6864f);
+    clearRecords();
+    ImportSettings(*app, fsk);
+    EXPECT_EQ(messageTexts(),
+              std::vector<QString>{evaltest::skippedMessage(
+                  fsk, QStringLiteral("[PLL] CrystalFreq (Deviation count of 530 is above the "
+                                      "maximum of 511. Please lower the deviation or raise the "
+                                      "PFD frequency)"))});
+    EXPECT_EQ(w().PfdFrequencyMHz, 3.6864f);
+    EXPECT_EQ(m->TxtFSKdev->text(), QStringLiteral("110"));
+    EXPECT_EQ(f().TxDeviationField, 489 << 11);
 }

@@ -85,8 +85,9 @@ TEST_F(Synth, DefaultsGiveR3N235F2218AndThePowerOnWords) {
     EXPECT_TRUE(usb.writtenWords().empty());
 }
 
-// The doubler and the output divider go into R as they are chosen: returning without a
-// calculation leaves R showing, marked, the word its "Update" sends.
+// The output divider goes into R as it is chosen: returning without a calculation leaves R
+// showing, marked, the word its "Update" sends. The doubler goes into R with the divider
+// planned for it: a tick no calculation took leaves R as it is, and goes with the window.
 TEST_F(Synth, DoublerAndOutputDividerAreShownMarkedUntilWritten) {
     m->ConnectUSB->click();
     m->cmdUpdateAll->click();
@@ -94,35 +95,47 @@ TEST_F(Synth, DoublerAndOutputDividerAreShownMarkedUntilWritten) {
     QTest::mouseClick(s->optDoubler, Qt::LeftButton);
     evaltest::chooseItem(s->cmbVCODivide, QStringLiteral("Divide by 8"));
     s->returnToPanel->click();
-    EXPECT_EQ(m->lblRhex->text(), QStringLiteral("0x60A6000"));
-    EXPECT_EQ(m->lblRhex->mark(), Mark::Changed);
-    clearRecords();
-    m->cmdR->click();
-    EXPECT_EQ(usb.writtenWords(), std::vector<uint32_t>{0x060A6000u});
-    EXPECT_EQ(m->lblRhex->mark(), Mark::ButtonFace);
-    // Unticking the doubler again brings back a word that differs from the one written.
-    m->synthSettings->click();
-    QTest::mouseClick(app->synthform().optDoubler, Qt::LeftButton);
     EXPECT_EQ(m->lblRhex->text(), QStringLiteral("0x6086000"));
     EXPECT_EQ(m->lblRhex->mark(), Mark::Changed);
+    EXPECT_EQ(m->lblpfd_freq->text(), QStringLiteral("3.68640MHz"));
+    clearRecords();
+    m->cmdR->click();
+    EXPECT_EQ(usb.writtenWords(), std::vector<uint32_t>{0x06086000u});
+    EXPECT_EQ(m->lblRhex->mark(), Mark::ButtonFace);
+    // Opened again, the window shows the doubler in force; ticked and calculated, R holds it
+    // with R 6, and differs from the word written.
+    m->synthSettings->click();
+    synthform& again = app->synthform();
+    EXPECT_FALSE(again.optDoubler->isChecked());
+    EXPECT_EQ(w().DoublerFactor, 1);
+    QTest::mouseClick(again.optDoubler, Qt::LeftButton);
+    EXPECT_EQ(m->lblRhex->text(), QStringLiteral("0x6086000"));
+    again.CmdCalculate->click();
+    EXPECT_EQ(m->lblRhex->text(), QStringLiteral("0x60AC000"));
+    EXPECT_EQ(m->lblRhex->mark(), Mark::Changed);
+    EXPECT_EQ(m->lblpfd_freq->text(), QStringLiteral("3.68640MHz"));
 }
 
 TEST_F(Synth, DoublerGivesR6WithTheSameNAndF) {
     s->optDoubler->setChecked(true);
     EXPECT_EQ(w().DoublerFactor, 2);
-    EXPECT_EQ(f().DoublerField, 1 << 17);
-    // The doubler bit is in R at once; the divider follows at the calculation.
-    EXPECT_EQ(m->lblRhex->text(), QStringLiteral("0xA6000"));
+    // The doubler bit goes into R with the divider, at the calculation.
+    EXPECT_EQ(f().DoublerField, 0);
+    EXPECT_EQ(m->lblRhex->text(), QStringLiteral("0x86000"));
     s->CmdCalculate->click();
     EXPECT_EQ(messageTexts(), std::vector<QString>{});
     EXPECT_EQ(dividers(), rnf(6, 235, 2218));
+    EXPECT_EQ(f().DoublerField, 1 << 17);
     EXPECT_EQ(word(0), (6u << 13) | (1u << 17) | (1u << 19));
     EXPECT_EQ(m->lblRhex->text(), QStringLiteral("0xAC000"));
     EXPECT_EQ(word(1), 0x3AE2A9u);
 
     s->optDoubler->setChecked(false);
     EXPECT_EQ(w().DoublerFactor, 1);
+    EXPECT_EQ(f().DoublerField, 1 << 17);
+    s->CmdCalculate->click();
     EXPECT_EQ(f().DoublerField, 0);
+    EXPECT_EQ(dividers(), rnf(3, 235, 2218));
 }
 
 // With the doubler the crystal needs only half the PFD: no message, the crystal kept.
@@ -212,7 +225,10 @@ TEST_F(Synth, DividersOutsideTheirFieldsAreRefusedAndNothingChanges) {
         enter(c.rf, c.pfd, c.crystal);
         s->CmdCalculate->click();
         ASSERT_EQ(services.messages.messages.size(), 1u);
-        EXPECT_EQ(services.messages.messages[0].text, QString::fromLatin1(c.message));
+        EXPECT_EQ(services.messages.messages[0].text,
+                  QString::fromLatin1(c.message) +
+                      QStringLiteral("\n\nThe synthesizer is left at 868.30017 MHz (PFD 3.68640 "
+                                     "MHz, crystal 11.05920 MHz, doubler off)."));
         EXPECT_EQ(services.messages.messages[0].icon, platform::MsgIcon::Critical);
         EXPECT_EQ(services.messages.messages[0].title, QStringLiteral("Warning"));
         EXPECT_EQ(f().RDividerField, fields.RDividerField);
@@ -221,9 +237,13 @@ TEST_F(Synth, DividersOutsideTheirFieldsAreRefusedAndNothingChanges) {
         EXPECT_EQ(w().PfdFrequencyMHz, working.PfdFrequencyMHz);
         EXPECT_EQ(w().CrystalFrequencyMHz, working.CrystalFrequencyMHz);
         EXPECT_EQ(dividers(), rnf(3, 235, 2218));
-        EXPECT_EQ(s->txtVCOout1->text(), QString::fromLatin1(c.rf));
+        // The boxes show the plan in force again.
+        EXPECT_EQ(s->txtVCOout1->text(), QStringLiteral("868.30017"));
+        EXPECT_EQ(s->txtpfd1->text(), QStringLiteral("3.68640"));
+        EXPECT_EQ(s->TxtCrystal1->text(), QStringLiteral("11.05920"));
         EXPECT_EQ(readoutMarks(), allMarks(Mark::ButtonFace));
         // The fraction steps refuse alike.
+        enter(c.rf, c.pfd, c.crystal);
         s->CmdFup->click();
         EXPECT_EQ(dividers(), rnf(3, 235, 2218));
         EXPECT_TRUE(usb.writtenWords().empty());
@@ -255,7 +275,11 @@ TEST_F(Synth, RefusedEntriesAreEmptiedAndNothingIsPlanned) {
             s->cmdfdown->click(); // a step calculates first, and stops alike
         else
             s->CmdCalculate->click();
-        EXPECT_EQ(messageTexts(), std::vector<QString>{QString::fromLatin1(c.message)});
+        ASSERT_EQ(messageTexts().size(), 1u);
+        EXPECT_EQ(messageTexts()[0],
+                  QString::fromLatin1(c.message) +
+                      QStringLiteral("\n\nThe synthesizer is left at 868.29999 MHz (PFD 3.68640 "
+                                     "MHz, crystal 11.05920 MHz, doubler off)."));
         EXPECT_EQ(services.messages.messages[0].icon, platform::MsgIcon::Exclamation);
         EXPECT_TRUE((s->*c.box)->text().isEmpty());
         EXPECT_TRUE(s->LblN->text().isEmpty());
@@ -275,11 +299,14 @@ TEST_F(Synth, FractionStepOutOfNsFieldIsRefusedWithItsCalculation) {
     s->CmdFup->click();
     EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral(
                                   "Integer N divide of 256 is above the maximum of 255. Please "
-                                  "raise the PFD frequency")});
+                                  "raise the PFD frequency\n\nThe synthesizer is left at "
+                                  "868.30017 MHz (PFD 3.68640 MHz, crystal 11.05920 MHz, doubler "
+                                  "off).")});
     EXPECT_EQ(dividers(), before);
     EXPECT_EQ(word(1), n);
-    EXPECT_EQ(s->txtVCOout1->text(), QStringLiteral("943.7175"));
+    EXPECT_EQ(s->txtVCOout1->text(), QStringLiteral("868.30017"));
     // The calculation alone is taken.
+    enter("943.7175", "3.6864", "11.0592");
     s->CmdCalculate->click();
     EXPECT_EQ(dividers(), rnf(3, 255, 4095));
     EXPECT_EQ(word(1), (255u << 14) + (4095u << 2) + 1u);

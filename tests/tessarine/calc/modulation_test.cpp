@@ -49,36 +49,31 @@ TEST(TessarineDeviation, TextBecomesCountAndActualDeviation) {
     EXPECT_EQ(*deviation("60").DeviationStepHz, 225.0f);
 }
 
+const QString Accepts3686 = "Desired deviation in kHz: a number from 0 to 115.087 at this set-up "
+                            "(0 to 0.112, under half a step: no deviation)";
+const QString Accepts1843 = "Desired deviation in kHz: a number from 0 to 57.543 at this set-up "
+                            "(0 to 0.056, under half a step: no deviation)";
+
 // A refused entry changes nothing; the box is told what it accepts at this PFD, and the label
 // shows the deviation the count kept in the field gives.
 TEST(TessarineDeviation, EntriesOutsideTheFieldAreRefused) {
     struct Refused {
         const char* text;
         float pfd;
-        const char* message;
+        QString accepts;
     };
     const Refused cases[] = {
-        // 533 steps.
-        {"120", Pfd, "Desired deviation in kHz: a number from 0 to 114.975 at this PFD frequency"},
-        // 511.6 steps, which round to 512.
-        {"115.1", Pfd,
-         "Desired deviation in kHz: a number from 0 to 114.975 at this PFD frequency"},
-        {"-1", Pfd, "Desired deviation in kHz: a number from 0 to 114.975 at this PFD frequency"},
-        {"-0.1", Pfd, "Desired deviation in kHz: a number from 0 to 114.975 at this PFD frequency"},
-        {"abc", Pfd, "Desired deviation in kHz: a number from 0 to 114.975 at this PFD frequency"},
-        {"-", Pfd, "Desired deviation in kHz: a number from 0 to 114.975 at this PFD frequency"},
-        {".", Pfd, "Desired deviation in kHz: a number from 0 to 114.975 at this PFD frequency"},
-        {"", Pfd, "Desired deviation in kHz: a number from 0 to 114.975 at this PFD frequency"},
-        {"1e300", Pfd,
-         "Desired deviation in kHz: a number from 0 to 114.975 at this PFD frequency"},
-        // 533 steps of 112.5 Hz.
-        {"60", 1.8432f,
-         "Desired deviation in kHz: a number from 0 to 57.487 at this PFD frequency"},
+        {"120", Pfd, Accepts3686},      // 533 steps
+        {"115.1", Pfd, Accepts3686},    // 511.6 steps, which round to 512
+        {"115.0875", Pfd, Accepts3686}, // 511.5 steps, which round to 512
+        {"-1", Pfd, Accepts3686},       {"-0.1", Pfd, Accepts3686},   {"abc", Pfd, Accepts3686},
+        {"-", Pfd, Accepts3686},        {".", Pfd, Accepts3686},      {"", Pfd, Accepts3686},
+        {"1e300", Pfd, Accepts3686},    {"60", 1.8432f, Accepts1843}, // 533 steps of 112.5 Hz
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const DeviationResult r = deviation(c.text, c.pfd);
-        EXPECT_EQ(r.refusal, QString(c.message));
+        EXPECT_EQ(r.refusal, c.accepts);
         EXPECT_FALSE(r.TxDeviationField);
         EXPECT_EQ(r.actualDeviation, QString("0.000 kHz"));
         EXPECT_FALSE(r.DeviationStepHz);
@@ -91,27 +86,31 @@ TEST(TessarineDeviation, EntriesOutsideTheFieldAreRefused) {
               QString("60.075 kHz"));
 }
 
-// A complete entry that is refused comes with its message; a text on its way to a number
-// (while it is typed) only marks the box.
-TEST(TessarineDeviation, CompleteRefusedEntriesComeWithAMessage) {
-    const QString message =
-        "Invalid entry in Desired Deviation: enter a number from 0 to 114.975 kHz at this PFD "
-        "frequency.";
-    for (const char* complete :
-         {"120", "-1", "-0.1", "abc", "e", "1e300", "1e400", "1.2.3", "nan", "&HZZ", "60 kHz"}) {
-        SCOPED_TRACE(complete);
-        EXPECT_EQ(deviation(complete).message, message);
+// The range the refusal names is the one the box takes: both ends are taken, the entries a
+// thousandth beyond them are not, and an entry within half a step of 0 counts 0.
+TEST(TessarineDeviation, TheRangeNamedIsTheRangeTaken) {
+    const struct {
+        float pfd;
+        const char* top;
+        const char* zeroTop;
+    } cases[] = {
+        {Pfd, "115.087", "0.112"}, {1.8432f, "57.543", "0.056"}, {22.1184f, "690.524", "0.675"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pfd);
+        const double top = QString(c.top).toDouble();
+        EXPECT_EQ(largestDeviationEntry(c.pfd), QString(c.top));
+        EXPECT_TRUE(deviationAccepts(c.pfd).contains(QStringLiteral("from 0 to %1 ").arg(c.top)));
+        EXPECT_TRUE(deviationAccepts(c.pfd).contains(
+            QStringLiteral("(0 to %1, under half a step: no deviation)").arg(c.zeroTop)));
+        EXPECT_EQ(deviation(c.top, c.pfd).TxDeviationField, 511 << 11);
+        EXPECT_TRUE(deviation(QString::number(top + 0.001).toLatin1().constData(), c.pfd).refusal);
+        EXPECT_EQ(deviation(c.zeroTop, c.pfd).TxDeviationField, 0);
+        EXPECT_EQ(
+            deviation(QString::number(QString(c.zeroTop).toDouble() + 0.001).toLatin1().constData(),
+                      c.pfd)
+                .TxDeviationField,
+            1 << 11);
     }
-    for (const char* typing : {"", " ", "-", "+", ".", "-.", "1e", "1.5E-", ".5e+"}) {
-        SCOPED_TRACE(typing);
-        const DeviationResult r = deviation(typing);
-        EXPECT_TRUE(r.refusal);
-        EXPECT_FALSE(r.message);
-    }
-    EXPECT_FALSE(deviation("60").message);
-    EXPECT_EQ(deviationRefusedMessage(112.5f),
-              "Invalid entry in Desired Deviation: enter a number from 0 to 57.487 kHz at this PFD "
-              "frequency.");
 }
 
 // Outside FSK, or without a PFD to step in, the handler does nothing at all.
@@ -185,16 +184,25 @@ TEST(TessarineGaussian, DividerIsLimitedToOneTo127) {
     };
     const Case cases[] = {
         {"200", QString("127"), 127}, {"128", QString("127"), 127}, {"1e9", QString("127"), 127},
-        {"0", QString("1"), 1},       {"-5", QString("1"), 1},      {"0.4", QString("1"), 1},
-        {"127", std::nullopt, 127},   {"1", std::nullopt, 1},       {"64.4", std::nullopt, 64},
+        {"0", QString("1"), 1},       {"-5", QString("1"), 1},      {"127", std::nullopt, 127},
+        {"1", std::nullopt, 1},       {"64.0", std::nullopt, 64},   {"1e1", std::nullopt, 10},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const GaussianResult r = planGaussian(gfsk(0, 0, c.text));
         EXPECT_EQ(r.dividerAtLimit, c.rewritten);
         EXPECT_EQ(r.TxDeviationField, c.divider << 11);
+        EXPECT_FALSE(r.refusal);
     }
     EXPECT_EQ(planGaussian(gfsk(0, 0, "200")).dataRate, QString("1.814 kbps"));
+    // The chip takes whole dividers only: a fraction is refused, not rounded behind the box.
+    for (const char* fraction : {"12.6", "64.4", "0.4", "-5.5", "126.5", "1.5e0"}) {
+        SCOPED_TRACE(fraction);
+        const GaussianResult r = planGaussian(gfsk(0, 0, fraction));
+        EXPECT_EQ(r.refusal, DividerAcceptsText);
+        EXPECT_FALSE(r.TxDeviationField);
+        EXPECT_FALSE(r.dividerAtLimit);
+    }
 }
 
 TEST(TessarineGaussian, NothingIsStoredWithoutIndexCounterOrDividerNumber) {
