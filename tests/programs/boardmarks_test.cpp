@@ -5,6 +5,7 @@
 // a port that fails after it leaves the word written (and says the port failed), one that
 // fails before it leaves the chip's register and the mark as they were.
 #include "../qtprinters.h"
+#include "../support/runningprogram.h"
 #include "../support/userinput.h"
 
 #include "board/simulatedport.h"
@@ -75,23 +76,12 @@ private:
 };
 
 // A started program with its front panel shown, over a recording USB library and `Port`.
-template <class App, class Port> struct Program {
-    platform::RecordingServices services{App::programTitle()};
-    board::RecordingSkerry usb;
-    Port port;
-    std::unique_ptr<App> app;
+template <class App, class Port> struct Program : evaltest::RunningProgram<App, Port> {
+    using evaltest::RunningProgram<App, Port>::app;
+    using evaltest::RunningProgram<App, Port>::usb;
+    using evaltest::RunningProgram<App, Port>::port;
+    using evaltest::RunningProgram<App, Port>::services;
 
-    Program() {
-        if constexpr (std::is_base_of_v<board::SimulatedPort, Port>)
-            port.setChip(App::transport().chip);
-        app = std::make_unique<App>(services.view(), usb, port);
-        app->start();
-        app->main().show();
-    }
-    ~Program() {
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
     auto& main() { return app->main(); }
     reglink::RegisterReadout* readout(int n) {
         return static_cast<evalkit::ProgramContext&>(*app).readoutLabel(n);

@@ -3,6 +3,7 @@
 // event loop), a key in another window, a window's close box; and when the program ends it is
 // dropped without a word.
 #include "../qtprinters.h"
+#include "../support/runningprogram.h"
 #include "../support/userinput.h"
 
 #include "corvane-n/variant.h"
@@ -28,25 +29,14 @@ namespace {
 
 using Mark = reglink::RegisterReadout::Mark;
 
-template <class App> struct Program {
-    platform::RecordingServices services{App::programTitle()};
-    board::RecordingSkerry usb;
-    board::RecordingParllio port;
-    std::unique_ptr<App> app;
-
-    template <class... Extra> explicit Program(const Extra&... extra) {
-        app = std::make_unique<App>(services.view(), usb, port, extra...);
-        app->start();
-        app->main().show();
-        app->main().ConnectUSB->click();
-        usb.clear();
-        services.messages.clear();
+// Started with the USB link open; what the start-up did is forgotten.
+template <class App> struct Program : evaltest::RunningProgram<App> {
+    template <class... Extra>
+    explicit Program(const Extra&... extra) : evaltest::RunningProgram<App>(extra...) {
+        this->app->main().ConnectUSB->click();
+        this->usb.clear();
+        this->services.messages.clear();
     }
-    ~Program() {
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    std::vector<QString> said() const { return services.messages.texts(); }
 };
 
 // Each program's front panel: a refused deviation typed, then its register's Update pressed

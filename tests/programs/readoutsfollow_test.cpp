@@ -7,6 +7,7 @@
 // register's fields make now.
 #include "../qtprinters.h"
 #include "../support/everywindow.h"
+#include "../support/runningprogram.h"
 #include "../support/userinput.h"
 
 #include "corvane-n/variant.h"
@@ -39,21 +40,11 @@ namespace {
 
 using Mark = reglink::RegisterReadout::Mark;
 
-template <class App> struct Program {
-    platform::RecordingServices services{App::programTitle()};
-    board::RecordingSkerry usb;
-    board::RecordingParllio port;
-    std::unique_ptr<App> app;
-
-    template <class... Extra> explicit Program(const Extra&... extra) {
-        app = std::make_unique<App>(services.view(), usb, port, extra...);
-        app->start();
-        app->main().show();
-        app->main().ConnectUSB->click();
-    }
-    ~Program() {
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+// Started with the USB link open.
+template <class App> struct Program : evaltest::RunningProgram<App> {
+    template <class... Extra>
+    explicit Program(const Extra&... extra) : evaltest::RunningProgram<App>(extra...) {
+        this->app->main().ConnectUSB->click();
     }
 };
 

@@ -5,6 +5,7 @@
 // scroll bar; at 125 % they keep every row in view and scroll only sideways.
 #include "../qtprinters.h"
 #include "../support/everywindow.h"
+#include "../support/runningprogram.h"
 
 #include "corvane-n/variant.h"
 #include "corvane/corvaneapp.h"
@@ -80,22 +81,7 @@ void choose(QComboBox* list, int index) {
     QCoreApplication::processEvents();
 }
 
-template <class App> struct Program {
-    platform::RecordingServices services{App::programTitle()};
-    board::RecordingSkerry usb;
-    board::RecordingParllio port;
-    std::unique_ptr<App> app;
-
-    template <class... Extra> explicit Program(const Extra&... extra) {
-        app = std::make_unique<App>(services.view(), usb, port, extra...);
-        app->start();
-        app->main().show();
-    }
-    ~Program() {
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-};
+template <class App> using Program = evaltest::RunningProgram<App>;
 
 bool atTextScaling125() {
     return qgetenv("QT_FONT_DPI") == "120";

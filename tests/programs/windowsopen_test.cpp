@@ -3,6 +3,7 @@
 // the board ready to take words, and the board hears nothing.
 #include "../qtprinters.h"
 #include "../support/everywindow.h"
+#include "../support/runningprogram.h"
 
 #include "corvane-n/variant.h"
 #include "corvane/corvaneapp.h"
@@ -30,23 +31,17 @@ namespace {
 
 using Opener = std::function<QWidget*()>;
 
-template <class App> struct Program {
-    platform::RecordingServices services{App::programTitle()};
-    board::RecordingSkerry usb;
-    board::RecordingParllio port;
-    std::unique_ptr<App> app;
+template <class App> struct Program : evaltest::RunningProgram<App> {
+    using evaltest::RunningProgram<App>::app;
+    using evaltest::RunningProgram<App>::usb;
+    using evaltest::RunningProgram<App>::port;
+    using evaltest::RunningProgram<App>::services;
 
-    template <class... Extra> explicit Program(const Extra&... extra) {
-        app = std::make_unique<App>(services.view(), usb, port, extra...);
-        app->start();
-        app->main().show();
+    template <class... Extra>
+    explicit Program(const Extra&... extra) : evaltest::RunningProgram<App>(extra...) {
         // The start-up's own writes, before a board is chosen, go nowhere without a word.
         QCoreApplication::processEvents();
         EXPECT_TRUE(services.messages.texts().empty());
-    }
-    ~Program() {
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Each window twice, on the USB board over an open link and on the claimed parallel
