@@ -139,6 +139,7 @@ private:
 
     CorvaneApp& app_;
     evalkit::PushedRate pushedRate_;
+    int testDataInForce_ = -1; // the test data item the chip was last sent
 };
 
 } // namespace corvane

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 namespace corvane {
 
@@ -139,10 +140,21 @@ void Main::gaussianAlpha_Click() {
 }
 
 void Main::cmbTestdata_Click() {
+    auto& f = app_.f();
     const int i = cmbTestdata->currentIndex();
-    if (i >= 0 && i <= 6)
-        app_.f().TestDataPatternField = i * bit(8);
-    app_.writeRegister(15);
+    // R15 goes out at once; the list shows the pattern the chip has (its design text "Off"
+    // until a choice has gone out).
+    if (app_.writeChoice(
+            [&f, i] {
+                if (i >= 0 && i <= 6)
+                    f.TestDataPatternField = i * bit(8);
+            },
+            [this] { return app_.writeRegister(15); },
+            [this] {
+                const QSignalBlocker quiet(cmbTestdata);
+                cmbTestdata->setCurrentIndex(testDataInForce_);
+            }))
+        testDataInForce_ = i;
 }
 
 void Main::cmbVCO_Click() {
@@ -178,8 +190,15 @@ void Main::TogCrystal_Change() {
 }
 
 void Main::synthEnable_Change() {
-    app_.f().SynthEnableField = synthEnable->isOn() ? 16.0 : 0.0;
-    app_.writeRegister(8);
+    auto& f = app_.f();
+    const bool on = synthEnable->isOn();
+    // R8 goes out at once; the switch shows the state the chip has.
+    app_.writeChoice([&f, on] { f.SynthEnableField = on ? 16.0 : 0.0; },
+                     [this] { return app_.writeRegister(8); },
+                     [this, &f] {
+                         const QSignalBlocker quiet(synthEnable);
+                         synthEnable->setOn(f.SynthEnableField != 0);
+                     });
 }
 
 void Main::vcoEnable_Change() {
