@@ -136,6 +136,9 @@ private:
     void buildMenus();
     void connectHandlers();
     void applyCalibrationTones();
+    // The deviation box's change handler: TxtFSKdev_Change, and what the receiver makes of the
+    // deviation it took.
+    void deviationEntered();
 
     CorvaneApp& app_;
     evalkit::PushedRate pushedRate_;

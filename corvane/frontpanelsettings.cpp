@@ -4,7 +4,6 @@
 
 #include "corvane/calc/datarate.h"
 #include "corvane/calc/deviation.h"
-#include "corvane/calc/followups.h"
 #include "corvane/corvaneapp.h"
 #include "corvane/windows.h"
 #include "evalkit/frontpanelwindow.h"
@@ -216,15 +215,6 @@ void Main::TxtFSKdev_Change() {
     auto& w = app_.w();
     const calc::DeviationResult r =
         calc::planDeviation({TxtFSKdev->text(), w.PfdFrequencyMHz, f.VcoDiv2Field});
-    // The deviation and the receiver clocks that follow it are one plan: a deviation whose
-    // discriminator or thresholds the receiver cannot hold is refused, the box saying why.
-    if (r.TxDeviationField) {
-        if (const auto refusal = calc::dataRateRefusalAfter(r, dataRateInputs())) {
-            platform::showRefusal(TxtFSKdev, true, refusal->text);
-            app_.UpdateAllRegisterLabels();
-            return;
-        }
-    }
     app_.show(r.messages);
     // A refused entry leaves the deviation in force: the box says so until it is taken.
     platform::showRefusal(TxtFSKdev, r.refusal.has_value(), r.refusal.value_or(QString()));
@@ -302,7 +292,24 @@ void Main::txtDatarate_Change() {
     apply(f.ThreeFskEnableField, p.ThreeFskEnableField);
     apply(f.ThreeFskThresholdField, p.ThreeFskThresholdField);
     apply(f.ThreeFskBits22To25Field, p.ThreeFskBits22To25Field);
+    // A detector list without a choice stands for the threshold detector: once the 3FSK plan
+    // has put a detector into R13, the list names it (its field holds it already).
+    if (p.ThreeFskEnableField.value_or(0) != 0) {
+        const QSignalBlocker quiet(cmb3FSKDetect);
+        cmb3FSKDetect->setCurrentIndex(f.ThreeFskDetectorField != 0 ? 0 : 1);
+    }
     app_.UpdateAllRegisterLabels();
+}
+
+void Main::deviationEntered() {
+    TxtFSKdev_Change();
+    // A deviation the box takes is in force on the transmit side whatever the receiver makes
+    // of it: when the receiver clocks cannot follow it (a count of 0 gives no discriminator),
+    // the data-rate plan refuses itself, keeps the clocks in force, and says why.
+    if (platform::isMarkedRefused(TxtFSKdev))
+        return;
+    if (const std::optional<platform::Message> why = planDataRate().setUpRefusal)
+        app_.show({*why});
 }
 
 } // namespace corvane

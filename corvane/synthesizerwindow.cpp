@@ -133,6 +133,7 @@ std::optional<platform::Message> synthform::followUpRefusal(const calc::SynthRes
         return std::nullopt;
     Main& panel = app_.main();
     calc::FollowUpInputs in{{panel.TxtFSKdev->text(), pfd, divideBy2}, panel.dataRateInputs()};
+    in.ratePlannedNow = panel.planDataRate().ran;
     in.rate.CrystalFrequencyMHz = crystal;
     return calc::followUpRefusal(std::move(in));
 }
