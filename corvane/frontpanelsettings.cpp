@@ -306,7 +306,7 @@ void Main::deviationEntered() {
     // A deviation the box takes is in force on the transmit side whatever the receiver makes
     // of it: when the receiver clocks cannot follow it (a count of 0 gives no discriminator),
     // the data-rate plan refuses itself, keeps the clocks in force, and says why.
-    if (platform::isMarkedRefused(TxtFSKdev))
+    if (deviationFromFile_ || platform::isMarkedRefused(TxtFSKdev))
         return;
     if (const std::optional<platform::Message> why = planDataRate().setUpRefusal)
         app_.show({*why});

@@ -219,12 +219,13 @@ evalkit::SynthesizerImport synthform::applySettingsEntries(const calc::Synthesiz
     return import;
 }
 
-void synthform::calculateSettings(calc::KeyReader& r, const evalkit::SynthesizerImport& import) {
-    CmdCalculate_Click();
+bool synthform::calculateSettings(calc::KeyReader& r, const evalkit::SynthesizerImport& import) {
+    const bool planned = CmdCalculate_Click();
     const CorvaneWorking& w = app_.w();
     evalkit::checkSynthesizerImport(r, import, entryBoxes(),
                                     {w.RfFrequencyMHz, w.PfdFrequencyMHz, w.CrystalFrequencyMHz},
                                     calc::RfToleranceMHz);
+    return planned;
 }
 
 calc::SynthesizerRecord synthform::settingsInForce() const {
