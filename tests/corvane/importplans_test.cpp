@@ -145,3 +145,19 @@ TEST_F(Settings, ADeviationOrRateNotTakenAtTheFilesSetUpIsNamedWithWhy) {
         }
     }
 }
+
+// The rate box takes any six characters ("9.6001"), the import three decimals of a kbit/s: a
+// finer rate comes back rounded, and the summary says so in the key's bit/s.
+TEST_F(Settings, ARateFinerThanTheImportTakesIsNamedAsRead) {
+    evaltest::enterInto(m->txtDatarate, QStringLiteral("9.6001"));
+    ASSERT_FALSE(platform::isMarkedRefused(m->txtDatarate));
+    const QString path = temp("fine.txt");
+    ExportSettings(*app, path);
+    ASSERT_EQ(value(path, "Phy", "BaudRate"), QStringLiteral("9600.1"));
+    evaltest::OtherProgram<CorvaneApp> loaded;
+    Main& l = loaded.app->start({QLatin1Char('"') + path + QLatin1Char('"')});
+    EXPECT_EQ(loaded.services.messages.texts(),
+              std::vector<QString>{evaltest::summaryMessage(
+                  path, {}, QStringLiteral("[Phy] BaudRate=9600.1 as 9600"), {})});
+    EXPECT_EQ(l.txtDatarate->text(), QStringLiteral("9.6"));
+}
