@@ -56,7 +56,7 @@ void restoreSynthesizerChoices(CorvaneApp& app, calc::KeyReader& r, const calc::
 // planned with the file's values together: the direction's own plan takes them all, or the
 // calculation of the import's step takes what goes without the direction. What the calculation
 // does not take goes back (the inductor and the divide-by-2 with the channel they belong to)
-// and is named with why; the direction is then tried alone with the set-up in force.
+// and is named with why; the direction is then tried again with the set-up that stands.
 void applySynthesizerPlan(CorvaneApp& app, calc::KeyReader& r, const calc::SettingsPlan& p) {
     Main& m = app.main();
     const SynthesizerChoices before = synthesizerChoices(app);
@@ -68,11 +68,10 @@ void applySynthesizerPlan(CorvaneApp& app, calc::KeyReader& r, const calc::Setti
     // it: they go in again. A plan taken closed it too: it is loaded afresh from that plan.
     if (!direction)
         entries = app.synthform().applySettingsEntries(p.synthesizer);
-    if (!app.synthform().calculateSettings(r, entries)) {
+    if (!app.synthform().calculateSettings(r, entries))
         restoreSynthesizerChoices(app, r, p, before);
-        if (!direction)
-            direction = m.applyDirection(p.panel);
-    }
+    if (!direction)
+        direction = m.applyDirection(p.panel);
     if (!direction)
         r.skip(calc::keys::Mode,
                QStringLiteral("the synthesizer could not plan the RF channel in this direction"));

@@ -161,3 +161,23 @@ TEST_F(Settings, ARateFinerThanTheImportTakesIsNamedAsRead) {
                   path, {}, QStringLiteral("[Phy] BaudRate=9600.1 as 9600"), {})});
     EXPECT_EQ(l.txtDatarate->text(), QStringLiteral("9.6"));
 }
+
+// At 896.05 MHz over a PFD of 3.5 MHz, N is 255 in receive (100 kHz below the channel) and 256
+// in transmit, more than R0 holds: the channel is taken in receive and the direction named.
+TEST_F(Settings, ADirectionTheFilesChannelCannotBePlannedInIsNamed) {
+    const QString path =
+        settingsFile({QStringLiteral("Tx/Frequency=896.05"), QStringLiteral("PLL/CrystalFreq=3.5"),
+                      QStringLiteral("Phy/Mode=Tx")});
+    ImportSettings(*app, path);
+    EXPECT_EQ(messageTexts(),
+              std::vector<QString>{oneMessage(
+                  path,
+                  QStringLiteral("[Phy] Mode (the synthesizer could not plan the RF channel in "
+                                 "this direction)"),
+                  QStringLiteral("Integer N divide of 256 is above the maximum of 255. Please "
+                                 "raise the PFD frequency"))});
+    EXPECT_TRUE(m->optRx->isChecked());
+    EXPECT_EQ(f().TxRxField, 1 << 27);
+    EXPECT_DOUBLE_EQ(w().RfFrequencyMHz, 896.05);
+    EXPECT_EQ(f().IntegerNField, 255 << 19);
+}
