@@ -21,6 +21,17 @@ const reglink::TransportDescription& CorvaneApp::transport() {
     return corvaneTransport();
 }
 
+bool CorvaneApp::writeChoice(const std::function<void()>& change,
+                             const std::function<bool()>& write,
+                             const std::function<void()>& showInForce) {
+    if (motherboardIndex() < 0) {
+        change();
+        write();
+        return false;
+    }
+    return writeAtOnce(change, write, showInForce);
+}
+
 // Each window: how it is made.
 corvane::synthform& CorvaneApp::synthform() {
     return window<corvane::synthform>(

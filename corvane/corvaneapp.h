@@ -43,6 +43,12 @@ public:
 
     const ProgramVariant& variant() const { return variant_; }
 
+    // The handler of a control that writes at once: writeAtOnce's put-back when its words went
+    // nowhere. Until start-up has chosen a board the writes of start-up go nowhere by design,
+    // and the choice they belong to stands all the same.
+    bool writeChoice(const std::function<void()>& change, const std::function<bool()>& write,
+                     const std::function<void()>& showInForce);
+
     // Windows, created hidden and loaded on first reference.
     corvane::synthform& synthform();
     evalkit::muxform& muxform();

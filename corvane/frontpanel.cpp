@@ -294,7 +294,7 @@ void Main::connectHandlers() {
     app_.entries().watch(txtDatarate, {QStringLiteral("data rate"), {}, dataRateUnit},
                          [this] { txtDatarate_Change(); });
     app_.entries().watch(TxtFSKdev, {QStringLiteral("deviation"), QStringLiteral("kHz")},
-                         [this] { TxtFSKdev_Change(); });
+                         [this] { deviationEntered(); });
 
     // The windows the panel's buttons and labels open (the menus open theirs); the bias and
     // AFC windows stay beside the panel.

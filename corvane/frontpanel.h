@@ -64,11 +64,14 @@ public:
     // of steps reaches it, and the deviation and data-rate plans run again at the end.
     void applyVcoChoice(const calc::FrontPanelPlan& p);
     void applyChargePump(const calc::FrontPanelPlan& p);
-    void applyDirection(const calc::FrontPanelPlan& p);
+    // False when the direction's plan was refused (the option shows the one in force).
+    bool applyDirection(const calc::FrontPanelPlan& p);
     void applyModulation(const calc::FrontPanelPlan& p);
     void applyIfBandwidth(const calc::FrontPanelPlan& p);
     void applyDemodulator(const calc::FrontPanelPlan& p);
-    void finishSettingsImport();
+    // The deviation and data-rate plans once more; a box that refused the file's entry names
+    // its key in `r` and shows the entry in force.
+    void finishSettingsImport(calc::KeyReader& r, const calc::FrontPanelPlan& p);
     // The modulation list's index, from which an import plans the alpha.
     int modulationChoice() const;
     // What a save takes from the panel: the data rate in force (the rate the plan last took,
@@ -136,9 +139,14 @@ private:
     void buildMenus();
     void connectHandlers();
     void applyCalibrationTones();
+    // The deviation box's change handler: TxtFSKdev_Change, and what the receiver makes of the
+    // deviation it took.
+    void deviationEntered();
 
     CorvaneApp& app_;
     evalkit::PushedRate pushedRate_;
+    bool deviationFromFile_ = false; // a settings import is putting its deviation in
+    int testDataInForce_ = -1;       // the test data item the chip was last sent
 };
 
 } // namespace corvane

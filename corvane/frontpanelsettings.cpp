@@ -4,7 +4,6 @@
 
 #include "corvane/calc/datarate.h"
 #include "corvane/calc/deviation.h"
-#include "corvane/calc/followups.h"
 #include "corvane/corvaneapp.h"
 #include "corvane/windows.h"
 #include "evalkit/frontpanelwindow.h"
@@ -19,6 +18,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 namespace corvane {
 
@@ -139,10 +139,21 @@ void Main::gaussianAlpha_Click() {
 }
 
 void Main::cmbTestdata_Click() {
+    auto& f = app_.f();
     const int i = cmbTestdata->currentIndex();
-    if (i >= 0 && i <= 6)
-        app_.f().TestDataPatternField = i * bit(8);
-    app_.writeRegister(15);
+    // R15 goes out at once; the list shows the pattern the chip has (its design text "Off"
+    // until a choice has gone out).
+    if (app_.writeChoice(
+            [&f, i] {
+                if (i >= 0 && i <= 6)
+                    f.TestDataPatternField = i * bit(8);
+            },
+            [this] { return app_.writeRegister(15); },
+            [this] {
+                const QSignalBlocker quiet(cmbTestdata);
+                cmbTestdata->setCurrentIndex(testDataInForce_);
+            }))
+        testDataInForce_ = i;
 }
 
 void Main::cmbVCO_Click() {
@@ -178,8 +189,15 @@ void Main::TogCrystal_Change() {
 }
 
 void Main::synthEnable_Change() {
-    app_.f().SynthEnableField = synthEnable->isOn() ? 16.0 : 0.0;
-    app_.writeRegister(8);
+    auto& f = app_.f();
+    const bool on = synthEnable->isOn();
+    // R8 goes out at once; the switch shows the state the chip has.
+    app_.writeChoice([&f, on] { f.SynthEnableField = on ? 16.0 : 0.0; },
+                     [this] { return app_.writeRegister(8); },
+                     [this, &f] {
+                         const QSignalBlocker quiet(synthEnable);
+                         synthEnable->setOn(f.SynthEnableField != 0);
+                     });
 }
 
 void Main::vcoEnable_Change() {
@@ -197,15 +215,6 @@ void Main::TxtFSKdev_Change() {
     auto& w = app_.w();
     const calc::DeviationResult r =
         calc::planDeviation({TxtFSKdev->text(), w.PfdFrequencyMHz, f.VcoDiv2Field});
-    // The deviation and the receiver clocks that follow it are one plan: a deviation whose
-    // discriminator or thresholds the receiver cannot hold is refused, the box saying why.
-    if (r.TxDeviationField) {
-        if (const auto refusal = calc::dataRateRefusalAfter(r, dataRateInputs())) {
-            platform::showRefusal(TxtFSKdev, true, refusal->text);
-            app_.UpdateAllRegisterLabels();
-            return;
-        }
-    }
     app_.show(r.messages);
     // A refused entry leaves the deviation in force: the box says so until it is taken.
     platform::showRefusal(TxtFSKdev, r.refusal.has_value(), r.refusal.value_or(QString()));
@@ -283,7 +292,24 @@ void Main::txtDatarate_Change() {
     apply(f.ThreeFskEnableField, p.ThreeFskEnableField);
     apply(f.ThreeFskThresholdField, p.ThreeFskThresholdField);
     apply(f.ThreeFskBits22To25Field, p.ThreeFskBits22To25Field);
+    // A detector list without a choice stands for the threshold detector: once the 3FSK plan
+    // has put a detector into R13, the list names it (its field holds it already).
+    if (p.ThreeFskEnableField.value_or(0) != 0) {
+        const QSignalBlocker quiet(cmb3FSKDetect);
+        cmb3FSKDetect->setCurrentIndex(f.ThreeFskDetectorField != 0 ? 0 : 1);
+    }
     app_.UpdateAllRegisterLabels();
+}
+
+void Main::deviationEntered() {
+    TxtFSKdev_Change();
+    // A deviation the box takes is in force on the transmit side whatever the receiver makes
+    // of it: when the receiver clocks cannot follow it (a count of 0 gives no discriminator),
+    // the data-rate plan refuses itself, keeps the clocks in force, and says why.
+    if (deviationFromFile_ || platform::isMarkedRefused(TxtFSKdev))
+        return;
+    if (const std::optional<platform::Message> why = planDataRate().setUpRefusal)
+        app_.show({*why});
 }
 
 } // namespace corvane

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 namespace corvane {
@@ -24,16 +25,23 @@ void Main::applyChargePump(const calc::FrontPanelPlan& p) {
     setIndex(cmbIcp, p.icp);
 }
 
-void Main::applyDirection(const calc::FrontPanelPlan& p) {
+bool Main::applyDirection(const calc::FrontPanelPlan& p) {
     // A new direction plans from the synthesizer's boxes as they stand, as its option does for
     // the user (and the synthesizer window goes as after that plan).
-    if (p.transmit)
-        (*p.transmit ? optTx : optRx)->setChecked(true);
+    if (!p.transmit)
+        return true;
+    (*p.transmit ? optTx : optRx)->setChecked(true);
+    return optTx->isChecked() == *p.transmit;
 }
 
 void Main::applyModulation(const calc::FrontPanelPlan& p) {
     if (p.modulation) {
-        setText(TxtFSKdev, p.deviation);
+        {
+            // What the receiver makes of the deviation is told at the import's end, when the
+            // rest of the set-up it is planned with (the demodulator, the rate) is in.
+            const QScopedValueRollback<bool> quiet(deviationFromFile_, true);
+            setText(TxtFSKdev, p.deviation);
+        }
         setValue(paLevel, p.paLevel);
         cmbModulation->setCurrentIndex(*p.modulation);
     }
@@ -50,9 +58,23 @@ void Main::applyDemodulator(const calc::FrontPanelPlan& p) {
     setIndex(cmbDemod, p.demod);
 }
 
-void Main::finishSettingsImport() {
+void Main::finishSettingsImport(calc::KeyReader& r, const calc::FrontPanelPlan& p) {
+    // What the receiver makes of the deviation is named with the rate below.
+    const QScopedValueRollback<bool> quiet(deviationFromFile_, true);
     TxtFSKdev_Change();
     txtDatarate_Change();
+    // A box that refused the file's entry at the set-up the import made names its key, with why
+    // (what the box takes, or why the set-up gives the rate no plan), and plans its entry in
+    // force again at that set-up: the box shows what the fields hold.
+    if (p.deviation && platform::isMarkedRefused(TxtFSKdev)) {
+        r.skip(calc::keys::Deviation, platform::refusalAccepts(TxtFSKdev));
+        TxtFSKdev->setText(platform::textInForce(TxtFSKdev));
+    }
+    if (p.rate && platform::isMarkedRefused(txtDatarate)) {
+        const std::optional<platform::Message> setUp = planDataRate().setUpRefusal;
+        r.skip(calc::keys::BaudRate, setUp ? setUp->text : platform::refusalAccepts(txtDatarate));
+        txtDatarate->setText(platform::textInForce(txtDatarate));
+    }
 }
 
 int Main::modulationChoice() const {

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 namespace corvane {
 
@@ -90,12 +91,30 @@ void Main::cmbInterface_Click() {
         app_.writeRegister(0);
         return;
     }
-    f.DataInterfaceField = i == 0 ? 0 : bit(28);
-    app_.writeRegister(0);
-    f.SpiModeField = i == 1 ? 7 * bit(17) : 0;
-    app_.writeRegister(15);
-    app_.UpdateAllRegisterLabels();
-    app_.writeRegister(0);
+    // R0 (the interface bit), R15 (the SPI mode), and R0 again after the refresh. The SPI mode
+    // is no part of R0, so both fields are stored before the first word goes out. Once a word
+    // went nowhere the rest goes nowhere too, and the list goes back to the interface the chip
+    // has before any read-out shows the new one. Until start-up chooses a board every word
+    // goes nowhere by design, and the whole sequence runs.
+    app_.writeChoice(
+        [&f, i] {
+            f.DataInterfaceField = i == 0 ? 0 : bit(28);
+            f.SpiModeField = i == 1 ? 7 * bit(17) : 0;
+        },
+        [this] {
+            const bool startingUp = app_.motherboardIndex() < 0;
+            if (!app_.writeRegister(0) && !startingUp)
+                return false;
+            if (!app_.writeRegister(15) && !startingUp)
+                return false;
+            app_.UpdateAllRegisterLabels();
+            return app_.writeRegister(0);
+        },
+        [this, &f] {
+            const int inForce = f.DataInterfaceField == 0 ? 0 : f.SpiModeField != 0 ? 1 : 2;
+            const QSignalBlocker quiet(cmbInterface);
+            cmbInterface->setCurrentIndex(inForce);
+        });
 }
 
 } // namespace corvane

@@ -1,11 +1,15 @@
 #include "corvane/settingsfile.h"
 
+#include "corvane/calc/deviation.h"
 #include "corvane/calc/settingsplan.h"
 #include "corvane/corvaneapp.h"
 #include "corvane/statuscaptions.h"
 #include "corvane/windows.h"
 #include "evalkit/settingsfile.h"
 #include "platform/core/numbers.h"
+#include "platform/toggle.h"
+
+#include <QComboBox>
 
 namespace corvane {
 
@@ -14,19 +18,74 @@ namespace {
 using platform::bit;
 using platform::numberText;
 
+// What the file's synthesizer plan changes before the synthesizer plans it: the inductor (with
+// the VCO bias it sets) and the divide-by-2. They go back with a channel the synthesizer cannot
+// plan.
+struct SynthesizerChoices {
+    int inductor = -1;
+    int32_t VcoBiasField = 0;
+    int32_t VcoDiv2Field = 0;
+};
+
+SynthesizerChoices synthesizerChoices(CorvaneApp& app) {
+    return {app.main().cmbVCO->currentIndex(), app.f().VcoBiasField, app.f().VcoDiv2Field};
+}
+
+// Puts the choices back, naming each the file had changed.
+void restoreSynthesizerChoices(CorvaneApp& app, calc::KeyReader& r, const calc::SettingsPlan& p,
+                               const SynthesizerChoices& before) {
+    const QString why = QStringLiteral("the synthesizer could not plan the RF channel with it");
+    Main& m = app.main();
+    if (p.panel.vcoChoice && *p.panel.vcoChoice != before.inductor) {
+        r.skip(calc::keys::Lext, why);
+        m.cmbVCO->setCurrentIndex(before.inductor);
+    }
+    const int32_t divideBy2 = p.synthesizer.divideBy2.value_or(false) ? calc::VcoDiv2On : 0;
+    if (p.synthesizer.divideBy2 && divideBy2 != before.VcoDiv2Field)
+        r.skip(calc::keys::VcoDivider, why);
+    auto& f = app.f();
+    f.VcoBiasField = before.VcoBiasField;
+    app.synthform().lblVCOdiv2->setOn(before.VcoDiv2Field == calc::VcoDiv2On);
+    f.VcoDiv2Field = before.VcoDiv2Field;
+    if (app.isLoaded<BiasWindow>())
+        app.biasWindow().Form_Load();
+    app.UpdateAllRegisterLabels();
+}
+
+// The inductor, the divide-by-2, the three entries and the direction are one synthesizer plan,
+// planned with the file's values together: the direction's own plan takes them all, or the
+// calculation of the import's step takes what goes without the direction. What the calculation
+// does not take goes back (the inductor and the divide-by-2 with the channel they belong to)
+// and is named with why; the direction is then tried again with the set-up that stands.
+void applySynthesizerPlan(CorvaneApp& app, calc::KeyReader& r, const calc::SettingsPlan& p) {
+    Main& m = app.main();
+    const SynthesizerChoices before = synthesizerChoices(app);
+    m.applyVcoChoice(p.panel);
+    evalkit::SynthesizerImport entries = app.synthform().applySettingsEntries(p.synthesizer);
+    m.applyChargePump(p.panel);
+    bool direction = m.applyDirection(p.panel);
+    // A direction whose plan is refused took the synthesizer window, and the entries in it, with
+    // it: they go in again. A plan taken closed it too: it is loaded afresh from that plan.
+    if (!direction)
+        entries = app.synthform().applySettingsEntries(p.synthesizer);
+    if (!app.synthform().calculateSettings(r, entries))
+        restoreSynthesizerChoices(app, r, p, before);
+    if (!direction)
+        direction = m.applyDirection(p.panel);
+    if (!direction)
+        r.skip(calc::keys::Mode,
+               QStringLiteral("the synthesizer could not plan the RF channel in this direction"));
+}
+
 // The controls' own handlers recompute the fields, as the user's edits would; nothing goes to
 // the board. The windows stay loaded unseen from one file to the next: a control that shows the
 // value already has its handler run all the same, since another window may have changed its
 // field meanwhile (the VCO list the VCO bias, the synthesizer the calibration tones).
 void applyPlan(CorvaneApp& app, calc::KeyReader& r, const calc::SettingsPlan& p) {
     Main& m = app.main();
-    m.applyVcoChoice(p.panel);
-    const evalkit::SynthesizerImport entries = app.synthform().applySettingsEntries(p.synthesizer);
-    m.applyChargePump(p.panel);
+    applySynthesizerPlan(app, r, p);
+    // The VCO band and bias of the bias window stand beside the synthesizer plan.
     app.biasWindow().applyVcoSettings(p.bias);
-    m.applyDirection(p.panel);
-    // The direction's plan may have closed the synthesizer window: it is loaded afresh.
-    app.synthform().calculateSettings(r, entries);
     m.applyModulation(p.panel);
     app.biasWindow().applyPaBiasSetting(p.bias);
     m.applyIfBandwidth(p.panel);
@@ -40,7 +99,7 @@ void applyPlan(CorvaneApp& app, calc::KeyReader& r, const calc::SettingsPlan& p)
         app.frmIFCal().applySettings(*p.ifFilter);
     if (p.agc)
         app.frmAGC().applySettings(*p.agc);
-    m.finishSettingsImport();
+    m.finishSettingsImport(r, p.panel);
     app.UpdateAllRegisterLabels();
     // The front panel's status captions follow from the fields these set.
     showStatusCaptions(app);

@@ -24,7 +24,11 @@ void ExportSettings(CorvaneApp& app, const QString& path);
 // Every value not taken as it stands is named in one message at the end: a value no control
 // can take is left out, one the design reads otherwise than written (a number by its leading
 // digits, a divider at its limit) is taken as read, and a number key the file lacks reads as
-// 0, as the profile functions read it; the rest is applied. The windows it sets stay loaded unseen.
+// 0, as the profile functions read it; the rest is applied. Each plan is applied whole or not at
+// all: a channel the synthesizer cannot plan takes the file's inductor and divide-by-2 back with
+// it, a direction is planned with the file's channel, and a deviation or rate that a box does
+// not take at the file's set-up leaves the entry in force; each is named with why. The windows
+// it sets stay loaded unseen.
 void ImportSettings(CorvaneApp& app, const QString& path);
 
 } // namespace corvane

@@ -134,6 +134,7 @@ std::optional<platform::Message> synthform::followUpRefusal(const calc::SynthRes
         return std::nullopt;
     Main& panel = app_.main();
     calc::FollowUpInputs in{{panel.TxtFSKdev->text(), pfd, divideBy2}, panel.dataRateInputs()};
+    in.ratePlannedNow = panel.planDataRate().ran;
     in.rate.CrystalFrequencyMHz = crystal;
     return calc::followUpRefusal(std::move(in));
 }
@@ -222,12 +223,13 @@ evalkit::SynthesizerImport synthform::applySettingsEntries(const calc::Synthesiz
     return import;
 }
 
-void synthform::calculateSettings(calc::KeyReader& r, const evalkit::SynthesizerImport& import) {
-    CmdCalculate_Click();
+bool synthform::calculateSettings(calc::KeyReader& r, const evalkit::SynthesizerImport& import) {
+    const bool planned = CmdCalculate_Click();
     const CorvaneWorking& w = app_.w();
     evalkit::checkSynthesizerImport(r, import, entryBoxes(),
                                     {w.RfFrequencyMHz, w.PfdFrequencyMHz, w.CrystalFrequencyMHz},
                                     calc::RfToleranceMHz);
+    return planned;
 }
 
 calc::SynthesizerRecord synthform::settingsInForce() const {

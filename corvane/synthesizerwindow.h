@@ -31,7 +31,8 @@ public:
     // calculation then plans from when the import's order of steps reaches it; an entry it
     // does not take is named in `r` and the boxes show what they showed before.
     evalkit::SynthesizerImport applySettingsEntries(const calc::SynthesizerPlan& p);
-    void calculateSettings(calc::KeyReader& r, const evalkit::SynthesizerImport& import);
+    // False when the calculation was refused (nothing of it kept).
+    bool calculateSettings(calc::KeyReader& r, const evalkit::SynthesizerImport& import);
     // The frequencies in force as a settings file holds them.
     calc::SynthesizerRecord settingsInForce() const;
 

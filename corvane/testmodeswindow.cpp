@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -122,37 +123,67 @@ void frmTestModes::Form_Load() {
     app_.UpdateAllRegisterLabels();
 }
 
+// Every control writes at once: when its word goes nowhere, its fields and the control go back
+// to what the chip has.
 void frmTestModes::rssiOnTestA_Click() {
-    app_.f().RssiTestField = rssiOnTestA->isChecked() ? RssiOnTestA : 0;
-    app_.UpdateAllRegisterLabels();
-    writeRegister15();
+    CorvaneFields& f = app_.f();
+    const bool on = rssiOnTestA->isChecked();
+    writeAtOnce(
+        [this, &f, on] {
+            f.RssiTestField = on ? RssiOnTestA : 0;
+            app_.UpdateAllRegisterLabels();
+        },
+        [this] { return app_.writeRegister(15); },
+        [this, &f] {
+            const QSignalBlocker quiet(rssiOnTestA);
+            rssiOnTestA->setChecked(f.RssiTestField == RssiOnTestA);
+        });
 }
 
 void frmTestModes::cmbTestList_Click() {
-    if (const auto v = slicerValues().at(cmbTestList->currentIndex()))
-        app_.f().RxTestModeField = *v;
-    app_.UpdateAllRegisterLabels();
-    writeRegister15();
+    CorvaneFields& f = app_.f();
+    const std::optional<int32_t> v = slicerValues().at(cmbTestList->currentIndex());
+    writeAtOnce(
+        [this, &f, v] {
+            if (v)
+                f.RxTestModeField = *v;
+            app_.UpdateAllRegisterLabels();
+        },
+        [this] { return app_.writeRegister(15); },
+        [this, &f] {
+            const QSignalBlocker quiet(cmbTestList);
+            evalkit::dialog::showField(cmbTestList, slicerValues(), f.RxTestModeField);
+        });
 }
 
 void frmTestModes::testDacOnSwd_Click() {
     CorvaneFields& f = app_.f();
     CorvaneWorking& w = app_.w();
-    uint32_t word = TestDacOffWord;
-    if (testDacOnSwd->isChecked()) {
-        w.TestDacEnabled = TestDacOn;
-        // Only the linear demodulator's output has a gain to set.
-        const bool linear = f.DemodTypeField == calc::DemodLinear;
-        word = linear ? TestDacLinearOnWord : TestDacOnWord;
-        showGain(linear);
-        f.CdrClockDividerField = TestDacCdrDivider;
-    } else {
-        w.TestDacEnabled = 0;
-        showGain(false);
-        // The data-rate plan puts back the clock-recovery divider the test DAC replaced.
-        app_.main().txtDatarate_Change();
+    if (!testDacOnSwd->isChecked()) {
+        // The word goes first: the data-rate plan that puts back the clock-recovery divider the
+        // test DAC replaced runs only once the chip has the test DAC off.
+        const bool sent = writeAtOnce(
+            [this, &w] {
+                w.TestDacEnabled = 0;
+                showGain(false);
+            },
+            [this] { return app_.writeRawWord(TestDacOffWord); }, [this] { showTestDacInForce(); });
+        if (sent) {
+            app_.main().txtDatarate_Change();
+            app_.UpdateAllRegisterLabels();
+        }
+        return;
     }
-    writeTestDacWord(word);
+    // Only the linear demodulator's output has a gain to set.
+    const bool linear = f.DemodTypeField == calc::DemodLinear;
+    writeAtOnce(
+        [this, &f, &w, linear] {
+            w.TestDacEnabled = TestDacOn;
+            showGain(linear);
+            f.CdrClockDividerField = TestDacCdrDivider;
+        },
+        [this, linear] { return app_.writeRawWord(linear ? TestDacLinearOnWord : TestDacOnWord); },
+        [this] { showTestDacInForce(); });
     app_.UpdateAllRegisterLabels();
 }
 
@@ -161,19 +192,35 @@ void frmTestModes::testDacGain_Change() {
     CorvaneWorking& w = app_.w();
     // The bits of the linear word with the gain on top, as the raw register takes them.
     const uint32_t word = static_cast<uint32_t>(g) * GainUnit + TestDacLinearOnWord;
-    w.TestDacLevel = g;
-    testDacGainValue->setText(platform::numberText(w.TestDacLevel));
-    writeTestDacWord(word);
+    writeAtOnce(
+        [this, &w, g] {
+            w.TestDacLevel = g;
+            testDacGainValue->setText(platform::numberText(w.TestDacLevel));
+        },
+        [this, word] { return app_.writeRawWord(word); },
+        [this, &w] {
+            const QSignalBlocker quiet(testDacGain);
+            testDacGain->setValue(platform::toInt32(w.TestDacLevel).value_or(0));
+            testDacGainValue->setText(platform::numberText(w.TestDacLevel));
+        });
 }
 
-void frmTestModes::writeRegister15() {
-    if (!loading_)
-        app_.writeRegister(15);
+bool frmTestModes::writeAtOnce(const std::function<void()>& change,
+                               const std::function<bool()>& write,
+                               const std::function<void()>& showInForce) {
+    // Opening the window only shows the settings in force: nothing is written.
+    if (loading_) {
+        change();
+        return true;
+    }
+    return app_.writeChoice(change, write, showInForce);
 }
 
-void frmTestModes::writeTestDacWord(uint32_t word) {
-    if (!loading_)
-        app_.writeRawWord(word);
+void frmTestModes::showTestDacInForce() {
+    const QSignalBlocker quiet(testDacOnSwd);
+    const bool on = app_.w().TestDacEnabled == TestDacOn;
+    testDacOnSwd->setChecked(on);
+    showGain(on && app_.f().DemodTypeField == calc::DemodLinear);
 }
 
 void frmTestModes::returnToPanel_Click() {

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -51,9 +53,11 @@ protected:
 
 private:
     void showGain(bool shown);
-    // The handlers' writes; none while the load shows the settings in force.
-    void writeRegister15();
-    void writeTestDacWord(uint32_t word);
+    // A control's change and its write at once, put back when the write went nowhere; no write
+    // while the load shows the settings in force.
+    bool writeAtOnce(const std::function<void()>& change, const std::function<bool()>& write,
+                     const std::function<void()>& showInForce);
+    void showTestDacInForce();
 
     CorvaneApp& app_;
     bool loading_ = false;

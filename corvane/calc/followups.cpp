@@ -13,7 +13,7 @@ std::optional<platform::Message> dataRateRefusalAfter(const DeviationResult& dev
 
 std::optional<platform::Message> followUpRefusal(FollowUpInputs in) {
     const DeviationResult d = planDeviation(in.deviation);
-    if (d.setUpRefusal)
+    if (d.setUpRefusal || !in.ratePlannedNow)
         return d.setUpRefusal;
     return dataRateRefusalAfter(d, std::move(in.rate));
 }

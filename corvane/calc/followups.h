@@ -19,6 +19,10 @@ struct FollowUpInputs {
     // The data-rate box's plan at the new crystal; its deviation is replaced by the one the
     // deviation plan sets.
     DataRateInputs rate;
+    // Whether the data-rate plan runs at the set-up in force. One that does not (its rate
+    // refused, or no discriminator at the deviation set) keeps the clocks it last planned
+    // whatever the new set-up gives: only the deviation can refuse it then.
+    bool ratePlannedNow = true;
 };
 
 // The warning of the first follow-up plan that would refuse the new set-up; nothing when each

@@ -102,6 +102,15 @@ void planModulation(KeyReader& r, FrontPanelPlan& p, int currentModulation) {
             return std::nullopt; // the box takes no rate of 0
         return text;
     });
+    // The box takes the rate to three decimals of a kbit/s: a finer rate (one typed as
+    // "9.6001") comes back otherwise than it was saved, and the summary says so, in the key's
+    // bit/s.
+    if (p.rate) {
+        const std::optional<double> written = platform::textToNumber(*r.text(keys::BaudRate));
+        const double taken = platform::textToNumber(*p.rate).value_or(0);
+        if (written && taken != *written / 1000)
+            r.readAs(keys::BaudRate, numberText(taken * 1000));
+    }
     if (isRaisedCosine(p.modulation.value_or(currentModulation))) {
         // 0.5 and 0.7 choose the alpha; any other number leaves the list as it is.
         p.alpha = r.number<int>(keys::Alpha, [](double v) -> std::optional<int> {

@@ -1,6 +1,8 @@
 // Front-panel settings and the deviation and data-rate handlers.
 #include "corvanefixture.h"
 
+#include "../support/userinput.h"
+
 #include "corvane/calc/deviation.h"
 #include "platform/entrymark.h"
 
@@ -18,6 +20,14 @@ using namespace corvane::test;
 using Mark = reglink::RegisterReadout::Mark;
 
 using FrontPanel = CorvaneFixture;
+
+namespace {
+
+const QString ZeroDeviationText =
+    QStringLiteral("The deviation set is 0 kHz, which gives the receiver no discriminator. "
+                   "Please raise the deviation");
+
+} // namespace
 
 TEST_F(FrontPanel, ModulationRowsReshapeThePanel) {
     Main& m = start();
@@ -180,15 +190,15 @@ TEST_F(FrontPanel, DeviationBoxThroughTheWindow) {
         EXPECT_EQ(m.Lblfskdev->text(), QString::fromLatin1(c.label)) << c.text;
         EXPECT_EQ(!services.messages.messages.empty(), c.message) << c.text;
     }
-    // Count 0 gives the receiver no discriminator: the deviation and the receiver plan that
-    // follows it are refused together, the count in force kept and the box saying why.
+    // Under half a step the count is 0 and the carrier goes out undeviated, as for "0"; the
+    // receiver has no discriminator for it, so the data-rate plan refuses itself and says so.
+    services.messages.clear();
     m.TxtFSKdev->setText(QStringLiteral("0.1"));
-    EXPECT_EQ(f().TxDeviationField, 7 << 19);
-    EXPECT_EQ(m.Lblfskdev->text(), QStringLiteral("2.1021"));
-    EXPECT_TRUE(platform::isMarkedRefused(m.TxtFSKdev));
-    EXPECT_EQ(m.TxtFSKdev->toolTip(),
-              QStringLiteral("The deviation set is 0 kHz, which gives the receiver no "
-                             "discriminator. Please raise the deviation"));
+    EXPECT_EQ(f().TxDeviationField, 0);
+    EXPECT_EQ(m.Lblfskdev->text(), QStringLiteral("0.0000"));
+    EXPECT_FALSE(platform::isMarkedRefused(m.TxtFSKdev));
+    EXPECT_TRUE(platform::isMarkedRefused(m.txtDatarate));
+    EXPECT_EQ(messageTexts(), std::vector<QString>{ZeroDeviationText});
 }
 
 // A refused deviation leaves the deviation in force and marks the box, without a message,
@@ -226,4 +236,78 @@ TEST_F(FrontPanel, DataRateEntryTest) {
     }
     m.txtDatarate->setText(QStringLiteral("75"));
     EXPECT_NE(f().CdrClockDividerField, cdrAt4);
+}
+
+// A deviation the box takes is in force on the transmit side whatever the receiver makes of it:
+// under half a step it counts 0 ("0 to 0.15" as the box says), and one step (0.151 to 0.45)
+// asks more of the correlator's discriminator than its ten bits hold. The deviation is taken,
+// the data-rate plan refuses itself, keeps the clocks in force, marks the rate box and says
+// why once, when the entry is committed. "0" plans no receiver and says nothing, as before.
+TEST_F(FrontPanel, ADeviationTheReceiverCannotFollowIsTakenAndTheRatePlanRefusesItself) {
+    Main& m = start();
+    const struct {
+        const char* typed;
+        int32_t count;
+        const char* actual;
+        QString said;
+    } cases[] = {
+        {"0", 0, "0.0000", {}},
+        {"0.1", 0, "0.0000", ZeroDeviationText},
+        {"0.3", 1, "0.3003",
+         QStringLiteral("Discriminator setting of 1092 is above the maximum of 1023. Please "
+                        "raise the deviation")},
+        {"0.15", 0, "0.0000", ZeroDeviationText},
+    };
+    const uint32_t r3 = word(3), r4 = word(4);
+    const QString rate = m.lblRxCLK->text();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        clearRecords();
+        evaltest::typeInto(m.TxtFSKdev, QString::fromLatin1(c.typed));
+        EXPECT_TRUE(messageTexts().empty());
+        evaltest::pressReturn(m.TxtFSKdev);
+        EXPECT_EQ(messageTexts(),
+                  c.said.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.said});
+        EXPECT_EQ(m.TxtFSKdev->text(), QString::fromLatin1(c.typed));
+        EXPECT_FALSE(platform::isMarkedRefused(m.TxtFSKdev));
+        EXPECT_EQ(f().TxDeviationField, c.count << 19);
+        EXPECT_EQ(m.Lblfskdev->text(), QString::fromLatin1(c.actual));
+        EXPECT_TRUE(platform::isMarkedRefused(m.txtDatarate));
+        EXPECT_EQ(word(3), r3);
+        EXPECT_EQ(word(4), r4);
+        EXPECT_EQ(m.lblRxCLK->text(), rate);
+    }
+    // The synthesizer is not held up by a receiver plan that is refused already.
+    synthform& s = app->synthform();
+    s.TxtCrystal1->setText(QStringLiteral("19.2"));
+    s.txtpfd1->setText(QStringLiteral("19.2"));
+    clearRecords();
+    s.CmdCalculate->click();
+    s.returnToPanel->click();
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_FLOAT_EQ(w().CrystalFrequencyMHz, 19.2f);
+    // A deviation the receiver follows plans the rate again.
+    evaltest::enterInto(m.TxtFSKdev, QStringLiteral("2"));
+    EXPECT_FALSE(platform::isMarkedRefused(m.txtDatarate));
+    EXPECT_NE(word(3), r3);
+    EXPECT_TRUE(messageTexts().empty());
+}
+
+// A detector list that shows no choice stands for the threshold detector: once the 3FSK plan
+// puts it into R13 the list names it; a choice of "Viterbi" stands through other modulations.
+TEST_F(FrontPanel, TheThreeFskDetectorListNamesTheDetectorInR13) {
+    Main& m = start();
+    const auto viterbiBit = [this] {
+        return (word(13) >> 11) & 1u;
+    };
+    evaltest::chooseItem(m.cmbModulation, 2); // 3FSK
+    EXPECT_EQ(m.cmb3FSKDetect->currentText(), QStringLiteral("Threshold"));
+    EXPECT_EQ(viterbiBit(), 0u);
+    EXPECT_EQ((word(13) >> 13) & 1u, 1u); // the 3FSK enable
+    evaltest::chooseItem(m.cmb3FSKDetect, 0);
+    EXPECT_EQ(viterbiBit(), 1u);
+    evaltest::chooseItem(m.cmbModulation, 0);
+    evaltest::chooseItem(m.cmbModulation, 6); // RC3FSK
+    EXPECT_EQ(m.cmb3FSKDetect->currentText(), QStringLiteral("Viterbi"));
+    EXPECT_EQ(viterbiBit(), 1u);
 }
