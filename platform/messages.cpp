@@ -76,7 +76,14 @@ void QtMessageService::beep() {
 }
 
 MsgResult QtMessageService::show(const MessageRecord& record) {
-    QMessageBox box(parent_);
+    // Over the window the user works in (a dialog over the front panel), so that the box does
+    // not bring the front panel up over that window.
+    QWidget* over = QApplication::activeModalWidget();
+    if (!over)
+        over = QApplication::activeWindow();
+    if (!over || over->windowType() == Qt::Popup)
+        over = parent_;
+    QMessageBox box(over);
     box.setText(record.text);
     box.setWindowTitle(record.title);
     switch (record.icon) {
