@@ -251,7 +251,15 @@ void EntryRefusals::tell(std::vector<Message> messages, Say when) {
         held_.push_back(std::move(m));
     if (when == Say::Soon && awaiting_ == Awaiting::Nothing && !held_.empty() && !sayScheduled_) {
         sayScheduled_ = true;
-        QTimer::singleShot(0, this, [this] { sayHeld(); });
+        QTimer::singleShot(0, this, [this] {
+            sayScheduled_ = false;
+            // A list the click opened is left to its choice first: a message box would close
+            // it unchosen. The message comes once it has closed.
+            if (QApplication::activePopupWidget())
+                return;
+            if (!held_.empty())
+                sayHeld();
+        });
     }
 }
 
@@ -394,6 +402,13 @@ void EntryRefusals::input(QObject* target, QEvent* event) {
         } else {
             commitTyping(Say::Soon);
         }
+        break;
+    }
+    case QEvent::Hide: {
+        auto* window = qobject_cast<QWidget*>(target);
+        if (window && window->isWindow() && window->windowType() == Qt::Popup &&
+            awaiting_ == Awaiting::Nothing && !held_.empty())
+            tell({}, Say::Soon);
         break;
     }
     case QEvent::Close: {

@@ -5,8 +5,10 @@
 // text is said at once; nothing is said twice for the same entry.
 #include "../support/userinput.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLocale>
@@ -307,6 +309,30 @@ TEST_F(CommitsFirst, APressAndItsReleaseActOnceOnTheSetUpPutBack) {
     EXPECT_EQ(valueAtClick, 9);
     EXPECT_EQ(saidAtClick, 0u);
     EXPECT_EQ(said(), std::vector<QString>{QStringLiteral("Close to the limit")});
+}
+
+// A click that opens a list: the list is left open to its choice (a message box would close
+// it), which acts on the set-up put back; the message comes once the list has closed.
+TEST_F(CommitsFirst, AListOpenedByTheClickIsChosenFromBeforeTheMessage) {
+    auto* list = new QComboBox;
+    list->addItems({QStringLiteral("one"), QStringLiteral("two")});
+    window.layout()->addWidget(list);
+    list->show();
+    window.layout()->activate();
+    double valueAtChoice = -1;
+    QObject::connect(list, &QComboBox::activated, &window, [&] { valueAtChoice = handler.value; });
+    evaltest::typeInto(box, QStringLiteral("15"));
+    evaltest::pressAndRelease(list);
+    ASSERT_TRUE(list->view()->isVisible());
+    EXPECT_EQ(box->text(), QStringLiteral("5"));
+    EXPECT_TRUE(said().empty());
+    QAbstractItemView* view = list->view();
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_FALSE(view->isVisible());
+    evaltest::settle();
+    EXPECT_EQ(valueAtChoice, 5);
+    EXPECT_EQ(said().size(), 1u);
 }
 
 TEST_F(CommitsFirst, AKeyInAnotherWindowCommitsFirstAndWhatItDidStands) {
