@@ -15,7 +15,7 @@
 // - a commit made by a press (of a mouse button or a key) puts the set-up back before the
 //   control pressed acts, and says its message once the press has been released and handled: a
 //   message box between a press and its release would swallow the release, and the control
-//   would never act;
+//   would never act (a list the press opened is left to its choice first);
 // - when the program ends, an entry still open is dropped without a word: nothing of a refused
 //   one was in force, and a taken one already is;
 // - a refusal of a text set by code says its messages at once.
