@@ -273,7 +273,7 @@ void tessarineDeviation(FuzzedDataProvider& fdp) {
     in.text = lastText(fdp);
     const auto r = tessarine::calc::planDeviation(in);
     FUZZ_CHECK(!(r.refusal && r.TxDeviationField));
-    if (r.message)
+    if (r.setUpRefusal)
         FUZZ_CHECK(r.refusal.has_value());
     FUZZ_CHECK(allOrNone(r.TxDeviationField, r.DeviationStepHz));
     checkFieldValue(tessarineFields(), "TxDeviationField", r.TxDeviationField);
