@@ -189,21 +189,6 @@ calc::SynthesizerValues synthesizerEntries(const SynthEntryBoxes& boxes) {
     return {number(boxes.rf), number(boxes.pfd), number(boxes.crystal)};
 }
 
-void checkSynthesizerImport(calc::KeyReader& r, const SynthesizerImport& import,
-                            const SynthEntryBoxes& boxes, const calc::SynthesizerValues& kept,
-                            double rfToleranceMHz) {
-    const std::vector<calc::Key> notTaken =
-        calc::entriesNotTaken(import.entries, import.given, kept, rfToleranceMHz);
-    if (notTaken.empty())
-        return;
-    for (const calc::Key& k : notTaken)
-        r.skip(k);
-    // The calculation changed nothing: the boxes show what it kept.
-    boxes.rf->setText(import.rfBefore);
-    boxes.pfd->setText(import.pfdBefore);
-    boxes.crystal->setText(import.crystalBefore);
-}
-
 std::optional<EntriesCorrected> entriesCorrected(const SynthesizerImport& import,
                                                  const calc::SynthesizerValues& planned,
                                                  const std::vector<platform::Message>& said,

@@ -107,11 +107,6 @@ SynthesizerImport putSynthesizerEntries(const SynthEntryBoxes& boxes,
                                         double doubling = 1);
 // The numbers the three boxes hold.
 calc::SynthesizerValues synthesizerEntries(const SynthEntryBoxes& boxes);
-// After the calculation, with `kept` the working values it left: an entry it did not take (its
-// own messages say why) is named with its key, and the boxes show what they showed before.
-void checkSynthesizerImport(calc::KeyReader& r, const SynthesizerImport& import,
-                            const SynthEntryBoxes& boxes, const calc::SynthesizerValues& kept,
-                            double rfToleranceMHz);
 // A calculation of the entries `import` put in that went through, yet would not keep them as
 // they stand (`planned`: the channel, PFD and crystal it would keep; the channel within
 // `rfToleranceMHz`): it corrected one (a crystal it replaces by the PFD, a PFD it moves to a
