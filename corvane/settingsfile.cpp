@@ -52,29 +52,64 @@ void restoreSynthesizerChoices(CorvaneApp& app, calc::KeyReader& r, const calc::
     app.UpdateAllRegisterLabels();
 }
 
+// What the front panel plans after the synthesizer once the import is done: the demodulator
+// the file or its modulation chooses, and with `entries` the file's deviation (with a
+// modulation the file names) and its data rate where the box takes it as a number; the rest as
+// it stands.
+FollowingSetUp followingSetUp(CorvaneApp& app, const calc::FrontPanelPlan& p, bool entries) {
+    Main& m = app.main();
+    FollowingSetUp next{m.TxtFSKdev->text(), m.dataRateInputs(), m.planDataRate().ran};
+    if (entries && p.modulation && p.deviation)
+        next.deviation = *p.deviation;
+    next.rate.deviationText = next.deviation;
+    if (const std::optional<int> demod =
+            p.demod ? p.demod
+                    : (p.modulation ? std::optional<int>(calc::modulationDemod(*p.modulation))
+                                    : std::nullopt))
+        next.rate.DemodTypeField = static_cast<int16_t>(*demod * bit(4));
+    if (entries && p.rate) {
+        calc::DataRateInputs file = next.rate;
+        file.rateText = *p.rate;
+        file.rateFromCode.reset();
+        // A rate the box refuses whatever the set-up is left out, and the rate in force stays.
+        const calc::DataRatePlan plan = calc::planDataRate(file);
+        if (plan.ran || plan.setUpRefusal) {
+            next.rate = file;
+            next.ratePlanned = true;
+        }
+    }
+    return next;
+}
+
 // The inductor, the divide-by-2, the three entries and the direction are one synthesizer plan,
-// planned with the file's values together: the direction's own plan takes them all, or the
+// planned with the file's values together and with what the file sets after them (its
+// deviation, rate and demodulator): the direction's own plan takes them all, or the
 // calculation of the import's step takes what goes without the direction. What the calculation
 // does not take goes back (the inductor and the divide-by-2 with the channel they belong to)
 // and is named with why; the direction is then tried again with the set-up that stands.
 void applySynthesizerPlan(CorvaneApp& app, calc::KeyReader& r, const calc::SettingsPlan& p) {
     Main& m = app.main();
+    const SettingsFollowUps next{followingSetUp(app, p.panel, true),
+                                 followingSetUp(app, p.panel, false), app.f().VcoDiv2Field};
     const SynthesizerChoices before = synthesizerChoices(app);
     m.applyVcoChoice(p.panel);
-    evalkit::SynthesizerImport entries = app.synthform().applySettingsEntries(p.synthesizer);
+    evalkit::SynthesizerImport entries = app.synthform().applySettingsEntries(p.synthesizer, next);
     m.applyChargePump(p.panel);
     bool direction = m.applyDirection(p.panel);
     // A direction whose plan is refused took the synthesizer window, and the entries in it, with
     // it: they go in again. A plan taken closed it too: it is loaded afresh from that plan.
     if (!direction)
-        entries = app.synthform().applySettingsEntries(p.synthesizer);
-    if (!app.synthform().calculateSettings(r, entries))
+        entries = app.synthform().applySettingsEntries(p.synthesizer, next);
+    if (!app.synthform().calculateSettings(r, entries, next))
         restoreSynthesizerChoices(app, r, p, before);
     if (!direction)
         direction = m.applyDirection(p.panel);
     if (!direction)
         r.skip(calc::keys::Mode,
                QStringLiteral("the synthesizer could not plan the RF channel in this direction"));
+    // The window's calculations are the user's own again.
+    if (app.isLoaded<synthform>())
+        app.synthform().endSettingsImport();
 }
 
 // The controls' own handlers recompute the fields, as the user's edits would; nothing goes to

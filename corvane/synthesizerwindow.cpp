@@ -128,15 +128,38 @@ std::optional<platform::Message> synthform::followUpRefusal(const calc::SynthRes
     const double pfd = r.PfdFrequencyMHz.value_or(w.PfdFrequencyMHz);
     const int32_t divideBy2 = r.VcoDiv2Field.value_or(f.VcoDiv2Field);
     const float crystal = r.CrystalFrequencyMHz.value_or(w.CrystalFrequencyMHz);
+    // An import's plan that would not keep the file's entries as they stand would not restore
+    // the file: the calculation's own words say why.
+    if (importing_ && importing_->entries && r.IntegerNField) {
+        if (const std::optional<evalkit::EntriesCorrected> corrected = evalkit::entriesCorrected(
+                *importing_->entries,
+                {r.RfFrequencyMHz.value_or(w.RfFrequencyMHz), pfd, double{crystal}}, r.messages,
+                calc::RfToleranceMHz))
+            return corrected->why;
+    }
     // Only what the plan changes can make the deviation and the receiver clocks, planned
     // again on the return to the front panel, refuse it.
-    if (pfd == w.PfdFrequencyMHz && divideBy2 == f.VcoDiv2Field && crystal == w.CrystalFrequencyMHz)
+    const int32_t divideBy2InForce = importing_ ? importing_->next.VcoDiv2Field : f.VcoDiv2Field;
+    if (pfd == w.PfdFrequencyMHz && divideBy2 == divideBy2InForce &&
+        crystal == w.CrystalFrequencyMHz)
         return std::nullopt;
-    Main& panel = app_.main();
-    calc::FollowUpInputs in{{panel.TxtFSKdev->text(), pfd, divideBy2}, panel.dataRateInputs()};
-    in.ratePlannedNow = panel.planDataRate().ran;
-    in.rate.CrystalFrequencyMHz = crystal;
-    return calc::followUpRefusal(std::move(in));
+    const auto refusalWith = [&](const FollowingSetUp& next) {
+        calc::FollowUpInputs in{{next.deviation, pfd, divideBy2}, next.rate, next.ratePlanned};
+        in.rate.CrystalFrequencyMHz = crystal;
+        return calc::followUpRefusal(std::move(in));
+    };
+    if (!importing_) {
+        Main& panel = app_.main();
+        return refusalWith(
+            {panel.TxtFSKdev->text(), panel.dataRateInputs(), panel.planDataRate().ran});
+    }
+    // A settings import plans with the deviation and rate it sets after the synthesizer. When
+    // they cannot go with the plan, their own steps leave them out: the plan is refused only
+    // when the set-up without them cannot follow it either.
+    std::optional<platform::Message> refusal = refusalWith(importing_->next.file);
+    if (refusal && !refusalWith(importing_->next.withoutEntries))
+        refusal.reset();
+    return refusal;
 }
 
 bool synthform::apply(const calc::SynthResult& r) {
@@ -164,13 +187,24 @@ bool synthform::apply(const calc::SynthResult& r) {
     return r.IntegerNField.has_value();
 }
 
-bool synthform::CmdCalculate_Click() {
+calc::SynthInputs synthform::inputs() const {
     const auto& f = app_.f();
     const auto& w = app_.w();
-    return apply(calc::CmdCalculate({txtVCOout1->text(), txtpfd1->text(), TxtCrystal1->text(),
-                                     lblVCOdiv2->isOn(), f.VcoDiv2Field, f.ExtInductorField,
-                                     f.TxRxField, w.CrystalFrequencyMHz, w.IntegerN, w.FracN,
-                                     app_.variant().tones.divisorsFor(f.IFFilterBandwidthField)}));
+    return {txtVCOout1->text(),
+            txtpfd1->text(),
+            TxtCrystal1->text(),
+            lblVCOdiv2->isOn(),
+            f.VcoDiv2Field,
+            f.ExtInductorField,
+            f.TxRxField,
+            w.CrystalFrequencyMHz,
+            w.IntegerN,
+            w.FracN,
+            app_.variant().tones.divisorsFor(f.IFFilterBandwidthField)};
+}
+
+bool synthform::CmdCalculate_Click() {
+    return apply(calc::CmdCalculate(inputs()));
 }
 
 void synthform::UpdatesynthF() {
@@ -213,23 +247,39 @@ void synthform::lblVCOdiv2_Change() {
     app_.UpdateAllRegisterLabels();
 }
 
-evalkit::SynthesizerImport synthform::applySettingsEntries(const calc::SynthesizerPlan& p) {
+evalkit::SynthesizerImport synthform::applySettingsEntries(const calc::SynthesizerPlan& p,
+                                                           const SettingsFollowUps& next) {
     if (p.divideBy2) {
         lblVCOdiv2->setOn(*p.divideBy2);
         app_.f().VcoDiv2Field = *p.divideBy2 ? DivideBy2On : 0;
     }
     evalkit::SynthesizerImport import = evalkit::putSynthesizerEntries(entryBoxes(), p.entries);
     import.given = evalkit::synthesizerEntries(entryBoxes());
+    importing_ = SettingsImport{next, import};
     return import;
 }
 
-bool synthform::calculateSettings(calc::KeyReader& r, const evalkit::SynthesizerImport& import) {
-    const bool planned = CmdCalculate_Click();
+bool synthform::calculateSettings(calc::KeyReader& r, const evalkit::SynthesizerImport& import,
+                                  const SettingsFollowUps& next) {
+    importing_ = SettingsImport{next, import};
+    const calc::SynthResult plan = calc::CmdCalculate(inputs());
+    const std::optional<platform::Message> refusal = followUpRefusal(plan);
+    // A direction planned after this plans from the boxes as they then stand.
+    importing_->entries.reset();
+    if (plan.IntegerNField && !refusal)
+        return apply(plan);
+    // Nothing of it is kept (not even the tones and the scaling of a channel it could not
+    // plan): its messages say why.
+    evalkit::showSynthesizerPlan(app_, plan.messages, refusal);
     const CorvaneWorking& w = app_.w();
-    evalkit::checkSynthesizerImport(r, import, entryBoxes(),
-                                    {w.RfFrequencyMHz, w.PfdFrequencyMHz, w.CrystalFrequencyMHz},
-                                    calc::RfToleranceMHz);
-    return planned;
+    evalkit::refuseSynthesizerImport(r, import, entryBoxes(),
+                                     {w.RfFrequencyMHz, w.PfdFrequencyMHz, w.CrystalFrequencyMHz},
+                                     calc::RfToleranceMHz);
+    return false;
+}
+
+void synthform::endSettingsImport() {
+    importing_.reset();
 }
 
 calc::SynthesizerRecord synthform::settingsInForce() const {

@@ -56,6 +56,10 @@ void reportImport(ProgramContext& app, const QString& path, const calc::KeyReade
     app.messages().say({texts.join(QStringLiteral("\n\n")), icon, std::nullopt, beep});
 }
 
+// What the synthesizer calculation says when it replaces an entry.
+const QString InvalidCrystalText = QStringLiteral("Invalid Crystal Frequency");
+const QString NotAMultipleText = QStringLiteral("Crystal frequency should be an integer multiple");
+
 } // namespace
 
 void exportSettings(ProgramContext& app, const QString& path,
@@ -185,16 +189,31 @@ calc::SynthesizerValues synthesizerEntries(const SynthEntryBoxes& boxes) {
     return {number(boxes.rf), number(boxes.pfd), number(boxes.crystal)};
 }
 
-void checkSynthesizerImport(calc::KeyReader& r, const SynthesizerImport& import,
-                            const SynthEntryBoxes& boxes, const calc::SynthesizerValues& kept,
-                            double rfToleranceMHz) {
-    const std::vector<calc::Key> notTaken =
-        calc::entriesNotTaken(import.entries, import.given, kept, rfToleranceMHz);
-    if (notTaken.empty())
-        return;
-    for (const calc::Key& k : notTaken)
-        r.skip(k);
-    // The calculation changed nothing: the boxes show what it kept.
+std::optional<EntriesCorrected> entriesCorrected(const SynthesizerImport& import,
+                                                 const calc::SynthesizerValues& planned,
+                                                 const std::vector<platform::Message>& said,
+                                                 double rfToleranceMHz) {
+    std::vector<calc::Key> keys =
+        calc::entriesNotTaken(import.entries, import.given, planned, rfToleranceMHz);
+    if (keys.empty())
+        return std::nullopt;
+    // The calculation's own words for a crystal or PFD it replaced.
+    for (const platform::Message& m : said) {
+        if (m.text == InvalidCrystalText || m.text.startsWith(NotAMultipleText))
+            return EntriesCorrected{std::move(keys), m};
+    }
+    return EntriesCorrected{
+        std::move(keys),
+        {QStringLiteral("The synthesizer would not keep the frequencies as the file holds them."),
+         platform::MsgIcon::Exclamation, std::nullopt}};
+}
+
+void refuseSynthesizerImport(calc::KeyReader& r, const SynthesizerImport& import,
+                             const SynthEntryBoxes& boxes, const calc::SynthesizerValues& inForce,
+                             double rfToleranceMHz, const QString& why) {
+    for (const calc::Key& k :
+         calc::entriesNotTaken(import.entries, import.given, inForce, rfToleranceMHz))
+        r.skip(k, why);
     boxes.rf->setText(import.rfBefore);
     boxes.pfd->setText(import.pfdBefore);
     boxes.crystal->setText(import.crystalBefore);

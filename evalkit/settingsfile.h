@@ -6,6 +6,7 @@
 #include "evalkit/calc/settingskeys.h"
 #include "evalkit/calc/windowsettings.h"
 #include "evalkit/synthesizerwindow.h"
+#include "platform/core/message.h"
 
 #include <QString>
 #include <functional>
@@ -106,11 +107,26 @@ SynthesizerImport putSynthesizerEntries(const SynthEntryBoxes& boxes,
                                         double doubling = 1);
 // The numbers the three boxes hold.
 calc::SynthesizerValues synthesizerEntries(const SynthEntryBoxes& boxes);
-// After the calculation, with `kept` the working values it left: an entry it did not take (its
-// own messages say why) is named with its key, and the boxes show what they showed before.
-void checkSynthesizerImport(calc::KeyReader& r, const SynthesizerImport& import,
-                            const SynthEntryBoxes& boxes, const calc::SynthesizerValues& kept,
-                            double rfToleranceMHz);
+// A calculation of the entries `import` put in that went through, yet would not keep them as
+// they stand (`planned`: the channel, PFD and crystal it would keep; the channel within
+// `rfToleranceMHz`): it corrected one (a crystal it replaces by the PFD, a PFD it moves to a
+// whole divider of the crystal) and would not restore the file. Gives the keys of the entries
+// it would not keep and the message of its own that says so (`said`: its messages), or a
+// sentence of ours; nothing when it keeps them all.
+struct EntriesCorrected {
+    std::vector<calc::Key> keys;
+    platform::Message why;
+};
+std::optional<EntriesCorrected> entriesCorrected(const SynthesizerImport& import,
+                                                 const calc::SynthesizerValues& planned,
+                                                 const std::vector<platform::Message>& said,
+                                                 double rfToleranceMHz);
+// A calculation of the entries `import` put in was refused, and nothing of it kept: each entry
+// that differs from the plan in force (`inForce`) is named in `r`, with `why` when there is one,
+// and the boxes show what they showed before.
+void refuseSynthesizerImport(calc::KeyReader& r, const SynthesizerImport& import,
+                             const SynthEntryBoxes& boxes, const calc::SynthesizerValues& inForce,
+                             double rfToleranceMHz, const QString& why = {});
 
 // Put a checked value into its control; nothing leaves the control as it is. With `run`, a
 // control that already shows the value has its handler run all the same (the field it stands

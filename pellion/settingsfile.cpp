@@ -10,8 +10,12 @@
 #include "pellion/statuscaptions.h"
 #include "pellion/synthesizerwindow.h"
 #include "platform/core/numbers.h"
+#include "platform/entrymark.h"
+#include "platform/messages.h"
 
 #include <QCheckBox>
+
+#include <algorithm>
 
 namespace pellion {
 
@@ -32,30 +36,70 @@ private:
     PellionWorking& w_;
 };
 
+// cmbDemod's "2FSK Correlator", which the schemes without the ASK demodulator choose.
+constexpr int DemodListCorrelator = 1;
+
+// What the front panel plans after the synthesizer once the import is done: the file's scheme
+// (and the demodulator it chooses), and with `entries` its FSK deviation and its data rate, each
+// where the file sets one the box takes as a number; the rest as it stands.
+FollowingSetUp followingSetUp(PellionApp& app, const calc::FrontPanelPlan& p, bool entries) {
+    Main& m = app.main();
+    FollowingSetUp next{app.f().ModulationSchemeField, m.TxtFSKdev->text(), m.dataRateInputs()};
+    if (p.scheme) {
+        next.ModulationSchemeField =
+            static_cast<int16_t>(calc::SchemeCodes[size_t(*p.scheme)] * bit(6));
+        const bool ask = calc::isAskScheme(*p.scheme);
+        next.rate.DemodTypeField = ask ? calc::DemodAsk : calc::DemodCorrelator;
+        next.rate.cmbDemodIndex = ask ? calc::DemodListAsk : DemodListCorrelator;
+        if (entries && *p.scheme == calc::FskScheme && p.deviation)
+            next.deviation = numberText(*p.deviation);
+    }
+    if (entries && p.rate) {
+        calc::DataRateInputs file = next.rate;
+        file.rateText = numberText(*p.rate);
+        file.rateFromCode = *p.rate;
+        // A rate the box refuses whatever the set-up is left out, and the rate in force stays.
+        const calc::DataRatePlan plan = calc::planDataRate(file);
+        if (plan.ran || plan.setUpRefusal)
+            next.rate = file;
+    }
+    return next;
+}
+
 // The synthesizer's part of a file (the inductor, the divide-by-2 and the three entries) is
-// one plan: when the calculation refuses it taken together, none of it is applied and each of
-// its keys that would have changed something is named, the first with the reason.
-bool synthesizerTakes(PellionApp& app, calc::KeyReader& r, const calc::SettingsPlan& p) {
-    const std::optional<QString> why =
-        app.synthform().settingsRefusal(p.synthesizer, p.panel.externalInductor);
-    if (!why)
+// one plan, checked with what the file sets after it (`next`): when the calculation refuses
+// it taken together, none of it is applied and each of its keys that would have changed
+// something is named, the first with the reason.
+bool synthesizerTakes(PellionApp& app, calc::KeyReader& r, const calc::SettingsPlan& p,
+                      const SettingsFollowUps& next) {
+    const std::optional<synthform::SettingsRefusal> refusal =
+        app.synthform().settingsRefusal(p.synthesizer, p.panel.externalInductor, next);
+    if (!refusal)
         return true;
-    std::vector<calc::Key> named;
+    // An entry the calculation would have replaced comes first, with the words that say so.
+    std::vector<calc::Key> named = refusal->corrected;
+    const auto name = [&named](const calc::Key& k) {
+        const auto same = [&k](const calc::Key& n) {
+            return n.sectionName() == k.sectionName() && n.keyName() == k.keyName();
+        };
+        if (std::none_of(named.begin(), named.end(), same))
+            named.push_back(k);
+    };
     if (p.panel.externalInductor &&
         *p.panel.externalInductor != app.main().chkInductor->isChecked())
-        named.push_back(calc::keys::Lext);
+        name(calc::keys::Lext);
     if (p.synthesizer.divideBy2 && *p.synthesizer.divideBy2 != (app.f().VcoDiv2Field != 0))
-        named.push_back(calc::keys::VcoDivider);
+        name(calc::keys::VcoDivider);
     const evalkit::calc::SynthesizerEntries& e = p.synthesizer.entries;
     if (e.rf)
-        named.push_back(e.keys.frequency);
+        name(e.keys.frequency);
     if (e.crystal)
-        named.push_back(e.keys.crystal);
+        name(e.keys.crystal);
     if (e.refDivider)
-        named.push_back(e.keys.refDivider);
+        name(e.keys.refDivider);
     if (named.empty())
-        named.push_back(e.keys.frequency);
-    r.skip(named.front(), *why);
+        name(e.keys.frequency);
+    r.skip(named.front(), refusal->why);
     for (size_t i = 1; i < named.size(); ++i)
         r.skip(named[i]);
     return false;
@@ -89,15 +133,18 @@ bool gaussianTakes(PellionApp& app, calc::KeyReader& r, const calc::SettingsPlan
 void applyPlan(PellionApp& app, calc::KeyReader& r, calc::SettingsPlan p) {
     const SettingsLoading loading(app.w());
     Main& m = app.main();
-    const bool synthesizer = synthesizerTakes(app, r, p);
+    // The synthesizer plans with the set-up the file leaves, so that every set-up the program
+    // saves loads back.
+    const bool synthesizer = synthesizerTakes(
+        app, r, p, {followingSetUp(app, p.panel, true), followingSetUp(app, p.panel, false)});
+    bool clocksToPlan = false;
     if (synthesizer) {
         m.applyInductor(p.panel);
-        const evalkit::SynthesizerImport entries =
-            app.synthform().applySettingsEntries(p.synthesizer);
+        app.synthform().applySettingsEntries(p.synthesizer);
         m.applyChargePump(p.panel);
         app.synthform().applyDivideBy2(p.synthesizer);
         app.biasWindow().applyVcoSettings(p.bias);
-        app.synthform().calculateSettings(r, entries);
+        clocksToPlan = app.synthform().calculateSettings();
     } else {
         m.applyChargePump(p.panel);
         app.biasWindow().applyVcoSettings(p.bias);
@@ -111,9 +158,30 @@ void applyPlan(PellionApp& app, calc::KeyReader& r, calc::SettingsPlan p) {
     }
     if (p.panel.scheme && calc::isGaussianScheme(*p.panel.scheme))
         frmGFSK::storeSettings(app.f(), p.gaussian);
-    m.applyModulation(p.panel);
-    if (!m.applyDataRate(p.panel))
+    // A scheme plans the receiver clocks again with the rate in force, before the file's own
+    // rate goes in: what that plan says against a rate the file's then replaces is not the
+    // import's to say.
+    std::vector<platform::Message> said;
+    bool rateTaken = true;
+    {
+        const platform::MessageService::Hold hold(app.messages(), said);
+        m.applyModulation(p.panel);
+        const QString refusedOnTheWay = platform::isMarkedRefused(m.txtDatarate)
+                                            ? platform::refusalAccepts(m.txtDatarate)
+                                            : QString();
+        rateTaken = m.applyDataRate(p.panel);
+        if (!refusedOnTheWay.isEmpty() && p.panel.rate && rateTaken &&
+            !platform::isMarkedRefused(m.txtDatarate))
+            std::erase_if(said, [&refusedOnTheWay](const platform::Message& message) {
+                return refusedOnTheWay.startsWith(message.text);
+            });
+    }
+    app.show(said);
+    if (!rateTaken)
         r.skip(calc::keys::BaudRate);
+    // The clocks the new crystal left to the file's scheme and rate, when neither came in.
+    if (clocksToPlan && !p.panel.scheme && !(p.panel.rate && rateTaken))
+        m.txtDatarate_Change();
     m.applyIfBandwidth(p.panel);
     // The bias window's list shows the mixer linearity as the field holds it, so the next save
     // writes what was loaded.

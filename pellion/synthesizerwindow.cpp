@@ -79,11 +79,7 @@ void synthform::Form_Load() {
     auto& w = app_.w();
     lblHeading->setText(f.TxRxField == Receive ? QStringLiteral("Receiver LO Frequency (MHz)")
                                                : QStringLiteral("RF Output Frequency (MHz)"));
-    const bool external = externalInductor();
-    // With the internal inductor the band decides the divide-by-2; the switch only shows it.
-    lblVCOdiv2->setEnabled(external);
-    rfPromptInternal->setVisible(!external);
-    rfPromptExternal->setVisible(external);
+    showInductor();
     // The switch and its note show what R1 holds, whichever inductor chose the divide-by-2
     // (with the internal one the band does, and the switch only shows it).
     const bool divideBy2 = f.VcoDiv2Field == DivideBy2On;
@@ -96,6 +92,14 @@ void synthform::Form_Load() {
     lblVCOdiv2->setVisible(true);
     w.IntegerN = 78;
     w.FracN = 16836;
+}
+
+void synthform::showInductor() {
+    const bool external = externalInductor();
+    // With the internal inductor the band decides the divide-by-2; the switch only shows it.
+    lblVCOdiv2->setEnabled(external);
+    rfPromptInternal->setVisible(!external);
+    rfPromptExternal->setVisible(external);
 }
 
 calc::SynthInputs synthform::inputs() const {
@@ -151,6 +155,11 @@ bool synthform::refusedByFollowUps(const calc::SynthResult& r,
 bool synthform::apply(const calc::SynthResult& r) {
     if (refusedByFollowUps(r))
         return false;
+    store(r, r.runDataRateHandler);
+    return r.planned;
+}
+
+void synthform::store(const calc::SynthResult& r, bool planRate) {
     app_.show(r.messages);
     applyCommon(app_.f(), app_.w(), r);
     evalkit::showIfSet(synthesizerFrequency, r.synthesizerMHz);
@@ -158,11 +167,10 @@ bool synthform::apply(const calc::SynthResult& r) {
     Main& panel = app_.main();
     evalkit::showFrequencyReadouts(panel.lblvcofreq, panel.lblpfd_freq, panel.lblcrystal, r);
     entryBoxes().focus(r.focus);
-    if (r.runDataRateHandler)
+    if (planRate)
         panel.txtDatarate_Change();
     if (r.refreshReadouts)
         app_.UpdateAllRegisterLabels();
-    return r.planned;
 }
 
 void synthform::apply(const calc::FractionStepResult& r) {
@@ -238,14 +246,46 @@ std::optional<std::vector<platform::Message>> synthform::inductorRefusal(bool ex
     return shown;
 }
 
-evalkit::SynthesizerImport synthform::applySettingsEntries(const calc::SynthesizerPlan& p) {
-    return evalkit::putSynthesizerEntries(entryBoxes(), p.entries);
+std::optional<platform::Message> synthform::followUpRefusal(const calc::SynthResult& r,
+                                                            const FollowingSetUp& next) const {
+    if (!r.planned)
+        return std::nullopt;
+    const auto& f = app_.f();
+    const auto& w = app_.w();
+    const float crystal = r.CrystalFrequencyMHz.value_or(w.CrystalFrequencyMHz);
+    const float pfd = r.PfdFrequencyMHz.value_or(w.PfdFrequencyMHz);
+    const int32_t divideBy2 = r.VcoDiv2Field.value_or(f.VcoDiv2Field);
+    calc::DataRateInputs rate = next.rate;
+    rate.CrystalFrequencyMHz = crystal;
+    // The receiver clocks are planned again for a new crystal or demodulator: the demodulator
+    // clock then divides the crystal as that demodulator has it.
+    float demodClock = w.DemodClockMHz;
+    if (r.runDataRateHandler || rate.DemodTypeField != f.DemodTypeField)
+        demodClock = platform::toSingle(double{crystal} /
+                                        calc::demodClockDivider(crystal, rate.cmbDemodIndex));
+    if (next.ModulationSchemeField == calc::ModulationFsk &&
+        (pfd != w.PfdFrequencyMHz || divideBy2 != f.VcoDiv2Field || r.runDataRateHandler)) {
+        const calc::DeviationResult d = calc::planDeviation(
+            {next.deviation, pfd, divideBy2, calc::ModulationFsk, rate.DemodTypeField, demodClock});
+        if (d.setUpRefusal)
+            return d.setUpRefusal;
+        platform::assignIfSet(rate.ActualDeviationKHz, d.ActualDeviationKHz);
+    }
+    if (!r.runDataRateHandler)
+        return std::nullopt;
+    return calc::planDataRate(rate).setUpRefusal;
 }
 
-std::optional<QString> synthform::settingsRefusal(const calc::SynthesizerPlan& p,
-                                                  std::optional<bool> external) const {
+void synthform::applySettingsEntries(const calc::SynthesizerPlan& p) {
+    evalkit::putSynthesizerEntries(entryBoxes(), p.entries);
+}
+
+std::optional<synthform::SettingsRefusal>
+synthform::settingsRefusal(const calc::SynthesizerPlan& p, std::optional<bool> external,
+                           const SettingsFollowUps& next) const {
     calc::SynthInputs in = inputs();
     const evalkit::calc::SynthesizerEntries& e = p.entries;
+    evalkit::SynthesizerImport entries{e, in.rfText, in.pfdText, in.crystalText, {}};
     if (e.rf)
         in.rfText = *e.rf;
     if (e.crystal)
@@ -261,11 +301,21 @@ std::optional<QString> synthform::settingsRefusal(const calc::SynthesizerPlan& p
         in.divideBy2On = *p.divideBy2;
     const calc::SynthResult r = calc::CmdCalculate(in);
     if (!r.planned) {
-        return r.messages.empty() ? QStringLiteral("the synthesizer cannot plan it")
-                                  : r.messages.back().text;
+        return SettingsRefusal{r.messages.empty() ? QStringLiteral("the synthesizer cannot plan it")
+                                                  : r.messages.back().text,
+                               {}};
     }
-    if (const std::optional<platform::Message> refusal = followUpRefusal(r))
-        return refusal->text;
+    if (const std::optional<platform::Message> refusal = followUpRefusal(r, next.file);
+        refusal && followUpRefusal(r, next.withoutEntries))
+        return SettingsRefusal{refusal->text, {}};
+    const auto number = [](const QString& text) {
+        return platform::textToNumber(text).value_or(0);
+    };
+    entries.given = {number(in.rfText), number(in.pfdText), number(in.crystalText)};
+    if (std::optional<evalkit::EntriesCorrected> corrected = evalkit::entriesCorrected(
+            entries, {*r.RfFrequencyMHz, *r.PfdFrequencyMHz, *r.CrystalFrequencyMHz}, r.messages,
+            entries.given.pfdMHz / calc::RfStepsPerPfd))
+        return SettingsRefusal{corrected->why.text.trimmed(), std::move(corrected->keys)};
     return std::nullopt;
 }
 
@@ -276,13 +326,21 @@ void synthform::applyDivideBy2(const calc::SynthesizerPlan& p) {
     lblVCOdiv2_Change();
 }
 
-void synthform::calculateSettings(calc::KeyReader& r, evalkit::SynthesizerImport import) {
-    import.given = evalkit::synthesizerEntries(entryBoxes());
-    CmdCalculate_Click();
-    const PellionWorking& w = app_.w();
-    evalkit::checkSynthesizerImport(r, import, entryBoxes(),
-                                    {w.RfFrequencyMHz, w.PfdFrequencyMHz, w.CrystalFrequencyMHz},
-                                    import.given.pfdMHz / calc::RfStepsPerPfd);
+bool synthform::calculateSettings() {
+    // The window stays loaded unseen: it shows the inductor the import set.
+    showInductor();
+    const calc::SynthResult plan = calc::CmdCalculate(inputs());
+    if (!plan.planned || !plan.runDataRateHandler) {
+        store(plan, false);
+        return false;
+    }
+    // The rate in force may be one the new crystal gives no clocks for while the import's own
+    // rate or scheme, which follow, do: a refusal of it here would be said and undone.
+    calc::DataRateInputs rate = app_.main().dataRateInputs();
+    rate.CrystalFrequencyMHz = *plan.CrystalFrequencyMHz;
+    const bool planRate = calc::planDataRate(rate).ran;
+    store(plan, planRate);
+    return !planRate;
 }
 
 calc::SynthesizerRecord synthform::settingsInForce() const {

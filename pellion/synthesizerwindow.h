@@ -3,12 +3,31 @@
 // the RF divide-by-2 the band or the external inductor calls for and single steps of F down.
 #include "evalkit/settingsfile.h"
 #include "evalkit/synthesizerwindow.h"
+#include "pellion/calc/datarate.h"
+#include "pellion/calc/deviation.h"
 #include "pellion/calc/settingsplan.h"
 #include "pellion/calc/synthesizer.h"
 
 namespace pellion {
 
 class PellionApp;
+
+// What the front panel plans after a synthesizer plan, which the plan must leave room for: the
+// scheme, the FSK deviation entry and the data-rate plan's inputs (its crystal aside). A
+// settings import gives those it sets after the synthesizer.
+struct FollowingSetUp {
+    int16_t ModulationSchemeField = calc::ModulationFsk;
+    QString deviation;
+    calc::DataRateInputs rate;
+};
+
+// What a settings import sets after the synthesizer, which its plan is checked with: the
+// file's set-up, and the one the import leaves when the file's deviation and data rate are left
+// out by their own steps (as they are when they cannot go with the plan).
+struct SettingsFollowUps {
+    FollowingSetUp file;
+    FollowingSetUp withoutEntries;
+};
 
 class synthform : public evalkit::DivideBy2SynthWindow {
     Q_OBJECT
@@ -34,17 +53,28 @@ public:
     std::optional<std::vector<platform::Message>> inductorRefusal(bool external) const;
 
     // A settings file's part of the window: the three entries, the divide-by-2, and the
-    // calculation that then plans from them, each when the import's order of steps reaches
-    // it; an entry the calculation does not take is named in `r` and the boxes show what they
-    // showed before.
-    evalkit::SynthesizerImport applySettingsEntries(const calc::SynthesizerPlan& p);
+    // calculation that then plans from them, each when the import's order of steps reaches it.
+    void applySettingsEntries(const calc::SynthesizerPlan& p);
     // Why the calculation would refuse a settings file's entries, divide-by-2 and inductor
-    // (`external`; nothing: the check box as it stands) taken together; nothing when it takes
-    // them. Nothing is planned or shown.
-    std::optional<QString> settingsRefusal(const calc::SynthesizerPlan& p,
-                                           std::optional<bool> external) const;
+    // (`external`; nothing: the check box as it stands) taken together, with the scheme,
+    // deviation and data rate the file sets after them (`next`; refused only when neither of
+    // its set-ups can follow the plan); nothing when it takes them.
+    // A plan that would not keep the entries as the file holds them (a crystal it replaces) is
+    // refused too, and the keys of those entries come with the reason. Nothing is planned or
+    // shown.
+    struct SettingsRefusal {
+        QString why;
+        std::vector<calc::Key> corrected;
+    };
+    std::optional<SettingsRefusal> settingsRefusal(const calc::SynthesizerPlan& p,
+                                                   std::optional<bool> external,
+                                                   const SettingsFollowUps& next) const;
     void applyDivideBy2(const calc::SynthesizerPlan& p);
-    void calculateSettings(calc::KeyReader& r, evalkit::SynthesizerImport import);
+    // The calculation of the entries put in, which settingsRefusal took. The receiver clocks
+    // of a new crystal are planned at once when they take the rate in force; otherwise they
+    // are left to the rate and scheme the import sets next, which the plan was checked with,
+    // and the result is true.
+    bool calculateSettings();
     // The frequencies in force as a settings file holds them.
     calc::SynthesizerRecord settingsInForce() const;
 
@@ -54,13 +84,23 @@ public:
 private:
     void buildLayout();
     bool externalInductor() const;
+    // The switch and the prompt the inductor in force calls for.
+    void showInductor();
     calc::SynthInputs inputs() const;
     // False when nothing of the plan was kept: it failed, or what follows it refused it.
     bool apply(const calc::SynthResult& r);
+    // Stores and shows a plan, with its messages; `planRate`: the data-rate plan runs for the
+    // new crystal.
+    void store(const calc::SynthResult& r, bool planRate);
     void apply(const calc::FractionStepResult& r);
     // The warning with which a plan that follows this one (the receiver clocks for a new
     // crystal, the FSK deviation for a new PFD) would refuse it; nothing when they take it.
     std::optional<platform::Message> followUpRefusal(const calc::SynthResult& r) const;
+    // The same for a settings import, with what it sets after the synthesizer: the set-up it
+    // leaves is planned as a whole (the deviation at the new PFD, then the receiver clocks for
+    // the new crystal with the deviation that gives).
+    std::optional<platform::Message> followUpRefusal(const calc::SynthResult& r,
+                                                     const FollowingSetUp& next) const;
     // Shows the messages that come first, the plan's own and the refusal, when a follow-up
     // refuses the plan; the caller then keeps nothing of it.
     bool refusedByFollowUps(const calc::SynthResult& r,

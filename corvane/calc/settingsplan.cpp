@@ -199,6 +199,19 @@ void planAgc(KeyReader& r, SettingsPlan& p) {
 
 } // namespace
 
+int modulationDemod(int modulationIndex) {
+    // 3FSK and 4FSK, plain or raised-cosine, take their own demodulator; the others the 2FSK
+    // correlator.
+    switch (modulationIndex % 4) {
+    case 2:
+        return 2;
+    case 3:
+        return 3;
+    default:
+        return 1;
+    }
+}
+
 bool isRaisedCosine(int modulationIndex) {
     return modulationIndex >= 5 && modulationIndex <= 7;
 }

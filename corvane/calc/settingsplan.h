@@ -38,6 +38,9 @@ inline constexpr Key Alpha{u"Phy", u"Alpha"};
 // List indices 5 to 7 of the modulation list are the raised-cosine ones, which have an alpha.
 bool isRaisedCosine(int modulationIndex);
 
+// The demodulator list's index that a modulation (its list index) chooses.
+int modulationDemod(int modulationIndex);
+
 // How far the RF entry may lie from what the synthesizer keeps of it.
 inline constexpr double RfToleranceMHz = 1e-9;
 

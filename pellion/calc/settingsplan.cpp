@@ -118,6 +118,10 @@ bool isGaussianScheme(int scheme) {
     return scheme == GfskScheme || scheme == GookScheme;
 }
 
+bool isAskScheme(int scheme) {
+    return scheme == AskScheme || scheme == OokScheme || scheme == GookScheme;
+}
+
 SettingsPlan planSettings(KeyReader& r) {
     SettingsPlan p;
     planSynthesizer(r, p);

@@ -23,8 +23,9 @@ namespace keys = evalkit::calc::keys;
 enum SchemeItem { FskScheme, GfskScheme, AskScheme, OokScheme, GookScheme };
 // The scheme field's codes (bits 8..6 of R2), by the list index.
 inline const std::vector<int> SchemeCodes{0, 1, 2, 3, 7};
-// The schemes with Gaussian settings.
+// The schemes with Gaussian settings, and those that take the ASK demodulator.
 bool isGaussianScheme(int scheme);
+bool isAskScheme(int scheme);
 
 // What the sync-word box's pattern begins with.
 inline const QString SyncWordPrefix = QStringLiteral("0x");

@@ -27,18 +27,14 @@ namespace corvanetest {
 
 using corvane::CorvaneApp;
 
-// Every register word, and what every named control of the front panel shows. The deviation
-// box is the one exception: the file holds the deviation reached, which the box takes to three
-// decimals ("4.8" comes back as "4.805"), so it counts by the deviation it sets.
-inline QStringList panelState(CorvaneApp& app) {
+// What every named control of `window` shows, and whether it is shown. The box `byWhatItSets`
+// counts by what it sets, not by its text.
+inline QStringList controlsState(QWidget* window, const QLineEdit* byWhatItSets = nullptr) {
     QStringList s;
-    for (int n = 0; n < 16; ++n)
-        s << QStringLiteral("R%1 %2").arg(n).arg(app.store().wordBits(n), 8, 16, QLatin1Char('0'));
-    corvane::Main& m = app.main();
     const auto shown = [](const QWidget* w) {
         return w->isVisibleTo(w->window()) ? QStringLiteral(" shown") : QStringLiteral(" hidden");
     };
-    for (QWidget* w : m.findChildren<QWidget*>()) {
+    for (QWidget* w : window->findChildren<QWidget*>()) {
         const QString name = w->objectName();
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
             continue;
@@ -48,11 +44,12 @@ inline QStringList panelState(CorvaneApp& app) {
             state = (list->currentIndex() < 0 ? list->placeholderText() : list->currentText()) +
                     (list->isEnabled() ? QString() : QStringLiteral(" disabled"));
         else if (auto* box = qobject_cast<QLineEdit*>(w))
-            state = box == m.TxtFSKdev ? QString() : box->text();
+            state = box == byWhatItSets ? QString() : box->text();
         else if (auto* bar = qobject_cast<QScrollBar*>(w))
             state = QString::number(bar->value());
         else if (auto* toggle = qobject_cast<platform::Toggle*>(w))
-            state = toggle->isOn() ? QStringLiteral("on") : QStringLiteral("off");
+            state = (toggle->isOn() ? QStringLiteral("on") : QStringLiteral("off")) +
+                    (toggle->isEnabled() ? QString() : QStringLiteral(" disabled"));
         else if (auto* button = qobject_cast<QAbstractButton*>(w))
             state = button->text() + (button->isChecked() ? QStringLiteral(" chosen") : QString());
         else if (auto* label = qobject_cast<QLabel*>(w))
@@ -66,6 +63,17 @@ inline QStringList panelState(CorvaneApp& app) {
         s << name + QLatin1String(": ") + state + shown(w);
     }
     return s;
+}
+
+// Every register word, and what every named control of the front panel shows. The deviation
+// box is the one exception: the file holds the deviation reached, which the box takes to three
+// decimals ("4.8" comes back as "4.805"), so it counts by the deviation it sets.
+inline QStringList panelState(CorvaneApp& app) {
+    QStringList s;
+    for (int n = 0; n < 16; ++n)
+        s << QStringLiteral("R%1 %2").arg(n).arg(app.store().wordBits(n), 8, 16, QLatin1Char('0'));
+    corvane::Main& m = app.main();
+    return s + controlsState(&m, m.TxtFSKdev);
 }
 
 // The lines of `loaded` that differ from those of `saved`, each beside the one saved.
