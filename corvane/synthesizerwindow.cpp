@@ -29,6 +29,17 @@ QLabel* label(const char* name, const QString& text) {
 constexpr int32_t DivideBy2On = 1 << 18;
 constexpr int32_t Receive = 1 << 27;
 
+// The PFD and crystal entries as the calculation keeps them when it takes them: it shows each
+// in its box to 5 decimals and reads the working value back from there, so a PFD of 23.9 / 7
+// MHz is kept as 3.41429.
+evalkit::calc::SynthesizerValues asKept(evalkit::calc::SynthesizerValues v) {
+    v.pfdMHz = platform::textToNumber(platform::formatNumber(v.pfdMHz, u"#0.00000")).value_or(0);
+    v.crystalMHz = platform::textToNumber(
+                       platform::formatSingle(platform::toSingle(v.crystalMHz), u"#0.00000"))
+                       .value_or(0);
+    return v;
+}
+
 } // namespace
 
 synthform::synthform(CorvaneApp& app, calc::VcoUpperLimits fractionStepLimits)
@@ -254,7 +265,7 @@ evalkit::SynthesizerImport synthform::applySettingsEntries(const calc::Synthesiz
         app_.f().VcoDiv2Field = *p.divideBy2 ? DivideBy2On : 0;
     }
     evalkit::SynthesizerImport import = evalkit::putSynthesizerEntries(entryBoxes(), p.entries);
-    import.given = evalkit::synthesizerEntries(entryBoxes());
+    import.given = asKept(evalkit::synthesizerEntries(entryBoxes()));
     importing_ = SettingsImport{next, import};
     return import;
 }
