@@ -81,6 +81,15 @@ FollowingSetUp followingSetUp(CorvaneApp& app, const calc::FrontPanelPlan& p, bo
     return next;
 }
 
+// The fraction the file saved of its channel, when it is another than the frequency alone
+// gives (a fraction stepped with the arrows, or one finer than the frequency's decimals).
+void takeSavedFraction(CorvaneApp& app, const calc::SettingsPlan& p) {
+    const auto& f = app.f();
+    if (const std::optional<evalkit::calc::SavedChannel> saved = evalkit::calc::anotherFraction(
+            p.savedChannel, f.IntegerNField / bit(19), f.FracNField / bit(4)))
+        app.synthform().takeSavedFraction(*saved);
+}
+
 // The inductor, the divide-by-2, the three entries and the direction are one synthesizer plan,
 // planned with the file's values together and with what the file sets after them (its
 // deviation, rate and demodulator): the direction's own plan takes them all, or the
@@ -100,13 +109,17 @@ void applySynthesizerPlan(CorvaneApp& app, calc::KeyReader& r, const calc::Setti
     // it: they go in again. A plan taken closed it too: it is loaded afresh from that plan.
     if (!direction)
         entries = app.synthform().applySettingsEntries(p.synthesizer, next);
-    if (!app.synthform().calculateSettings(r, entries, next))
+    const bool planned = app.synthform().calculateSettings(r, entries, next);
+    if (!planned)
         restoreSynthesizerChoices(app, r, p, before);
     if (!direction)
         direction = m.applyDirection(p.panel);
     if (!direction)
         r.skip(calc::keys::Mode,
                QStringLiteral("the synthesizer could not plan the RF channel in this direction"));
+    // The channel the direction planned last, with the fraction the file saved of it.
+    if (planned)
+        takeSavedFraction(app, p);
     // The window's calculations are the user's own again.
     if (app.isLoaded<synthform>())
         app.synthform().endSettingsImport();

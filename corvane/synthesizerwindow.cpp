@@ -28,6 +28,7 @@ QLabel* label(const char* name, const QString& text) {
 
 constexpr int32_t DivideBy2On = 1 << 18;
 constexpr int32_t Receive = 1 << 27;
+constexpr double FracModulus = 32768; // F counts per PFD cycle
 
 // The PFD and crystal entries as the calculation keeps them when it takes them: it shows each
 // in its box to 5 decimals and reads the working value back from there, so a PFD of 23.9 / 7
@@ -287,6 +288,26 @@ bool synthform::calculateSettings(calc::KeyReader& r, const evalkit::Synthesizer
                                      {w.RfFrequencyMHz, w.PfdFrequencyMHz, w.CrystalFrequencyMHz},
                                      calc::RfToleranceMHz);
     return false;
+}
+
+void synthform::takeSavedFraction(const evalkit::calc::SavedChannel& saved) {
+    const auto& f = app_.f();
+    const calc::SynthResult step =
+        calc::UpdatesynthF({txtVCOout1->text(), txtpfd1->text(), TxtCrystal1->text(),
+                            platform::numberText(saved.n), platform::numberText(saved.f),
+                            lblVCOdiv2->isOn(), f.ExtInductorField, f.TxRxField, app_.w().RDivider},
+                           limits_);
+    if (!step.IntegerNField || !step.RfFrequencyMHz || !step.PfdFrequencyMHz)
+        return;
+    // One count of F at the channel: half as much with the divide-by-2.
+    const bool divideBy2 = step.VcoDiv2Field.value_or(f.VcoDiv2Field) == DivideBy2On;
+    const double countMHz = *step.PfdFrequencyMHz / FracModulus / (divideBy2 ? 2 : 1);
+    // A fraction that is not the file's channel, or that the set-up cannot follow, is simply
+    // not used: the plan from the frequency stands.
+    if (!evalkit::calc::givesSavedChannel(saved, *step.RfFrequencyMHz, countMHz) ||
+        followUpRefusal(step))
+        return;
+    apply(step);
 }
 
 void synthform::endSettingsImport() {

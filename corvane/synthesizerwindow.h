@@ -60,6 +60,10 @@ public:
     // and the boxes back to what they showed.
     bool calculateSettings(calc::KeyReader& r, const evalkit::SynthesizerImport& import,
                            const SettingsFollowUps& next);
+    // The settings file's own fraction of the channel planned (`saved`: another fraction of the
+    // N the plan chose), when it gives the file's frequency back: it goes in through the
+    // fraction-step path, as the arrows put theirs. Nothing changes otherwise.
+    void takeSavedFraction(const evalkit::calc::SavedChannel& saved);
     void endSettingsImport();
     // The frequencies in force as a settings file holds them.
     calc::SynthesizerRecord settingsInForce() const;

@@ -144,7 +144,7 @@ void applyPlan(PellionApp& app, calc::KeyReader& r, calc::SettingsPlan p) {
         m.applyChargePump(p.panel);
         app.synthform().applyDivideBy2(p.synthesizer);
         app.biasWindow().applyVcoSettings(p.bias);
-        clocksToPlan = app.synthform().calculateSettings();
+        clocksToPlan = app.synthform().calculateSettings(p.savedChannel);
     } else {
         m.applyChargePump(p.panel);
         app.biasWindow().applyVcoSettings(p.bias);

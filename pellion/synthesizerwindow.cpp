@@ -22,6 +22,7 @@ namespace {
 
 constexpr int32_t DivideBy2On = 1 << 13; // VcoDiv2Field
 constexpr int32_t Receive = 1 << 27;     // TxRxField
+constexpr int32_t FracModulus = 32768;   // F counts per PFD cycle
 
 } // namespace
 
@@ -326,21 +327,64 @@ void synthform::applyDivideBy2(const calc::SynthesizerPlan& p) {
     lblVCOdiv2_Change();
 }
 
-bool synthform::calculateSettings() {
+bool synthform::calculateSettings(const std::optional<evalkit::calc::SavedChannel>& saved) {
     // The window stays loaded unseen: it shows the inductor the import set.
     showInductor();
     const calc::SynthResult plan = calc::CmdCalculate(inputs());
+    bool clocksLeft = false;
     if (!plan.planned || !plan.runDataRateHandler) {
         store(plan, false);
-        return false;
+    } else {
+        // The rate in force may be one the new crystal gives no clocks for while the import's
+        // own rate or scheme, which follow, do: a refusal of it here would be said and undone.
+        calc::DataRateInputs rate = app_.main().dataRateInputs();
+        rate.CrystalFrequencyMHz = *plan.CrystalFrequencyMHz;
+        const bool planRate = calc::planDataRate(rate).ran;
+        store(plan, planRate);
+        clocksLeft = !planRate;
     }
-    // The rate in force may be one the new crystal gives no clocks for while the import's own
-    // rate or scheme, which follow, do: a refusal of it here would be said and undone.
-    calc::DataRateInputs rate = app_.main().dataRateInputs();
-    rate.CrystalFrequencyMHz = *plan.CrystalFrequencyMHz;
-    const bool planRate = calc::planDataRate(rate).ran;
-    store(plan, planRate);
-    return !planRate;
+    if (plan.planned && plan.IntegerNField && plan.FracNField) {
+        // The file counts the dividers as R0 holds them.
+        if (const std::optional<evalkit::calc::SavedChannel> other = evalkit::calc::anotherFraction(
+                saved, *plan.IntegerNField >> 19, *plan.FracNField >> 4))
+            takeSavedFraction(*other);
+    }
+    return clocksLeft;
+}
+
+void synthform::takeSavedFraction(const evalkit::calc::SavedChannel& saved) {
+    // R0 holds N and F doubled with the internal inductor's divide-by-2; the window's dividers
+    // are those before the doubling, so only an even count is one of theirs.
+    int64_t counts = int64_t{saved.n} * FracModulus + saved.f;
+    if (lblVCOdiv2->isOn() && !externalInductor()) {
+        if (counts % 2 != 0)
+            return;
+        counts /= 2;
+    }
+    const PellionWorking& w = app_.w();
+    calc::SynthValues values;
+    values.IntegerN = static_cast<int16_t>(counts / FracModulus);
+    values.FracN = static_cast<int32_t>(counts % FracModulus);
+    values.RDivider = w.RDivider;
+    values.chkInductor = externalInductor();
+    values.divideBy2On = lblVCOdiv2->isOn();
+    values.TxRxField = app_.f().TxRxField;
+    values.CrystalFrequencyMHz = w.CrystalFrequencyMHz;
+    const auto number = [](const QLineEdit* box) {
+        return platform::toSingle(platform::textToNumber(box->text()).value_or(0));
+    };
+    const float pfd = number(txtpfd1);
+    calc::SynthResult step = calc::UpdateSynthValues(pfd, number(TxtCrystal1), values);
+    if (!step.planned || !step.RfFrequencyMHz)
+        return;
+    // A fraction that is not the file's channel, or that the set-up cannot follow, is simply
+    // not used: the plan from the frequency stands.
+    if (!evalkit::calc::givesSavedChannel(saved, *step.RfFrequencyMHz, double{pfd} / FracModulus) ||
+        followUpRefusal(step))
+        return;
+    step.IntegerN = values.IntegerN;
+    step.FracN = values.FracN;
+    apply(step);
 }
 
 calc::SynthesizerRecord synthform::settingsInForce() const {

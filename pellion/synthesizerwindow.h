@@ -73,8 +73,9 @@ public:
     // The calculation of the entries put in, which settingsRefusal took. The receiver clocks
     // of a new crystal are planned at once when they take the rate in force; otherwise they
     // are left to the rate and scheme the import sets next, which the plan was checked with,
-    // and the result is true.
-    bool calculateSettings();
+    // and the result is true. The fraction the file saved of its channel (`saved`) then goes in
+    // when it is another than the frequency alone gives and gives the file's frequency back.
+    bool calculateSettings(const std::optional<evalkit::calc::SavedChannel>& saved = std::nullopt);
     // The frequencies in force as a settings file holds them.
     calc::SynthesizerRecord settingsInForce() const;
 
@@ -93,6 +94,9 @@ private:
     // new crystal.
     void store(const calc::SynthResult& r, bool planRate);
     void apply(const calc::FractionStepResult& r);
+    // The saved fraction through the path of the fraction button's step: the dividers applied
+    // with the PFD and crystal as the boxes read after the calculation.
+    void takeSavedFraction(const evalkit::calc::SavedChannel& saved);
     // The warning with which a plan that follows this one (the receiver clocks for a new
     // crystal, the FSK deviation for a new PFD) would refuse it; nothing when they take it.
     std::optional<platform::Message> followUpRefusal(const calc::SynthResult& r) const;

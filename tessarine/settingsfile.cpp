@@ -34,7 +34,7 @@ void applyPlan(TessarineApp& app, calc::KeyReader& r, const calc::SettingsPlan& 
     m.applyChargePump(p.panel);
     if (p.prescaler89)
         app.frmOtherFeatures().applyPrescalerSetting(p.prescaler89);
-    synth.calculateSettings(r, entries, next);
+    synth.calculateSettings(r, entries, next, p.synthesizer.saved);
     m.applyModulation(p.panel, r);
     if (p.other) {
         const calc::OtherPlan& o = *p.other;

@@ -280,8 +280,28 @@ evalkit::SynthesizerImport synthform::applySettings(const calc::SynthesizerPlan&
     return import;
 }
 
+calc::SynthResult
+synthform::withSavedFraction(const calc::SynthResult& plan,
+                             const std::optional<evalkit::calc::SavedChannel>& saved,
+                             const calc::FollowingSetUp& next) const {
+    const std::optional<evalkit::calc::SavedChannel> other =
+        evalkit::calc::anotherFraction(saved, *plan.IntegerN, *plan.FracN);
+    if (!other)
+        return plan;
+    const calc::SynthResult step = calc::withDividers(inputs(), other->n, other->f);
+    // A fraction that is not the file's channel, or that the set-up cannot follow, is simply
+    // not used: the plan from the frequency stands.
+    if (!step.applied ||
+        !evalkit::calc::givesSavedChannel(*other, *step.RfFrequencyMHz,
+                                          double{*step.PfdFrequencyMHz} / calc::FracModulus) ||
+        followUpRefusal(step, next))
+        return plan;
+    return step;
+}
+
 void synthform::calculateSettings(calc::KeyReader& r, evalkit::SynthesizerImport import,
-                                  const calc::FollowingSetUp& next) {
+                                  const calc::FollowingSetUp& next,
+                                  const std::optional<evalkit::calc::SavedChannel>& saved) {
     const evalkit::SynthEntryBoxes boxes{txtVCOout1, txtpfd1, TxtCrystal1};
     import.given = evalkit::synthesizerEntries(boxes);
     const calc::SynthResult plan = calc::cmdCalculate(inputs());
@@ -293,10 +313,11 @@ void synthform::calculateSettings(calc::KeyReader& r, evalkit::SynthesizerImport
             import.entries, import.given,
             {*plan.RfFrequencyMHz, *plan.PfdFrequencyMHz, *plan.CrystalFrequencyMHz}, rfTolerance);
     if (plan.applied && !refusal && notTaken.empty()) {
+        const calc::SynthResult taken = withSavedFraction(plan, saved, next);
         // Its warnings go into the import's message.
-        app_.show(plan.messages);
-        boxes.showTexts(plan);
-        store(plan);
+        app_.show(taken.messages);
+        boxes.showTexts(taken);
+        store(taken);
         return;
     }
     // Refused whole: each entry that differs from the plan in force is named, with the words

@@ -39,10 +39,12 @@ public:
     // whole or not at all: one that is refused, or that does not take the file's entries as
     // they are written (a crystal it would correct), changes nothing, the boxes and the
     // doubler show the plan in force again, and each entry not taken is named in `r` with the
-    // reason.
+    // reason. A plan taken then holds the fraction the file saved of its channel (`saved`),
+    // when it is another than the frequency alone gives and gives the file's frequency back.
     evalkit::SynthesizerImport applySettings(const calc::SynthesizerPlan& p);
     void calculateSettings(calc::KeyReader& r, evalkit::SynthesizerImport import,
-                           const calc::FollowingSetUp& next);
+                           const calc::FollowingSetUp& next,
+                           const std::optional<evalkit::calc::SavedChannel>& saved = std::nullopt);
     // The frequencies in force and the output divider, as a settings file holds them.
     calc::SynthesizerRecord settingsInForce() const;
 
@@ -82,6 +84,11 @@ private:
     std::optional<platform::Message> followUpRefusal(const calc::SynthResult& r,
                                                      const calc::FollowingSetUp& next) const;
     void followUps();
+    // A plan taken by an import, with the saved fraction in place of the plan's through the
+    // path of the fraction buttons; the plan as it is when the saved fraction is not used.
+    calc::SynthResult withSavedFraction(const calc::SynthResult& plan,
+                                        const std::optional<evalkit::calc::SavedChannel>& saved,
+                                        const calc::FollowingSetUp& next) const;
     void noteInForce();
     void putBackInForce();
     // "The synthesizer is left at ...": the plan in force, for a refusal's message.

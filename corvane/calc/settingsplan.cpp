@@ -42,7 +42,9 @@ const ModulationName* findModulation(const QString& name) {
 
 // Limits of the boxes the import fills, so that a value goes in only where the
 // box's own handler takes it (and shows none of its own messages).
-constexpr int MaxRDivider = 7; // R1 bits 6..4
+constexpr int MaxRDivider = 7;     // R1 bits 6..4
+constexpr int MaxIntegerN = 255;   // R0 bits 26..19
+constexpr int FracModulus = 32768; // R0 bits 18..4
 constexpr double MaxDeviationKHz = 100;
 constexpr int MaxDeviationText = 5;
 constexpr double MaxRateKbps = 75;
@@ -62,6 +64,7 @@ void planSynthesizer(KeyReader& r, SettingsPlan& p) {
         r.readAs(keys::VcoDivider, QStringLiteral("2"));
     p.synthesizer.entries = evalkit::calc::planSynthesizerEntries(
         r, {keys::Frequency, keys::CrystalFreq, keys::RefDivider}, MaxRDivider);
+    p.savedChannel = evalkit::calc::savedChannel(r, MaxIntegerN, FracModulus);
     p.panel.icp = r.index(keys::IcpIndex, 4);
     evalkit::calc::planVcoBias(r, p.bias, keys::VcoBand, keys::VcoBias);
     // Any other mode sets neither option.

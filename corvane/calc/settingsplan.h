@@ -4,6 +4,7 @@
 // save writes, in the file's order, from the set-up in force that each window gives. Each
 // window applies its own part of a plan and gives its own part of a save.
 #include "evalkit/calc/settingskeys.h"
+#include "evalkit/calc/synthsaved.h"
 #include "evalkit/calc/windowsettings.h"
 
 #include <QString>
@@ -70,6 +71,8 @@ struct IfFilterPlan {
 struct SettingsPlan {
     FrontPanelPlan panel;
     SynthesizerPlan synthesizer;
+    // The channel's own dividers beside its frequency, which tell the fraction saved.
+    std::optional<evalkit::calc::SavedChannel> savedChannel;
     evalkit::calc::BiasPlan bias;
     // A window whose section the file leaves out (or switches off) is not touched.
     std::optional<evalkit::calc::SyncWordPlan> sync;

@@ -17,8 +17,10 @@ constexpr std::array<const char16_t*, 5> SchemeNames{u"FSK", u"GFSK", u"ASK", u"
 
 // Limits of the boxes and fields the import fills, so that a value goes in only where its
 // control takes it (and shows none of its own messages).
-constexpr int MaxLevel = 63;   // the PA scroll bars
-constexpr int MaxRDivider = 7; // R1 bits 6..4
+constexpr int MaxLevel = 63;       // the PA scroll bars
+constexpr int MaxRDivider = 7;     // R1 bits 6..4
+constexpr int MaxIntegerN = 255;   // R0 bits 26..19
+constexpr int FracModulus = 32768; // R0 bits 18..4
 constexpr double MaxDeviationKHz = 500;
 constexpr int MaxDeviationText = 6; // the deviation box acts below 7 characters
 // The Gaussian window, which the modulation handler runs next, takes a divider below 1 as 1
@@ -31,6 +33,7 @@ void planSynthesizer(KeyReader& r, SettingsPlan& p) {
         p.panel.externalInductor = *lext == 1;
     p.synthesizer.entries = evalkit::calc::planSynthesizerEntries(
         r, {keys::Frequency, keys::CrystalFreq, keys::RefDivider}, MaxRDivider);
+    p.savedChannel = evalkit::calc::savedChannel(r, MaxIntegerN, FracModulus);
     p.panel.icp = r.index(keys::IcpIndex, 4);
     // The exporter writes "True" or "False"; as a number (the other tool's files), non-zero is
     // on.

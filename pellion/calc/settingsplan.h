@@ -4,6 +4,7 @@
 // order, from the set-up in force that each window gives. Each window applies its own part of
 // a plan and gives its own part of a save.
 #include "evalkit/calc/settingskeys.h"
+#include "evalkit/calc/synthsaved.h"
 #include "evalkit/calc/windowsettings.h"
 
 #include <QString>
@@ -59,6 +60,9 @@ struct GaussianPlan {
 struct SettingsPlan {
     FrontPanelPlan panel;
     SynthesizerPlan synthesizer;
+    // The channel's own dividers beside its frequency, which tell the fraction saved; counted
+    // as R0 holds them (doubled with the internal inductor's divide-by-2).
+    std::optional<evalkit::calc::SavedChannel> savedChannel;
     evalkit::calc::BiasPlan bias;
     GaussianPlan gaussian;
     std::optional<int> lnaMode;

@@ -27,6 +27,7 @@ void planSynthesizer(KeyReader& r, SettingsPlan& p) {
     SynthesizerPlan& s = p.synthesizer;
     s.entries = evalkit::calc::planSynthesizerEntries(
         r, {keys::Frequency, keys::CrystalFreq, keys::RefDivider}, MaxRDivider);
+    s.saved = evalkit::calc::savedChannel(r, MaxIntegerN, FracModulus);
     // The doubler's option is off (0) or on (1); another number is neither.
     if (const std::optional<int> doubler = r.inRange(keys::RefDoubler, 0, 1))
         s.doubler = *doubler == 1;

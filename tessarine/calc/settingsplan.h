@@ -4,6 +4,7 @@
 // order, from the set-up in force that each window gives. Each window applies its own part of
 // a plan and gives its own part of a save.
 #include "evalkit/calc/settingskeys.h"
+#include "evalkit/calc/synthsaved.h"
 #include "evalkit/calc/windowsettings.h"
 
 #include <QString>
@@ -49,6 +50,8 @@ inline constexpr double RfStepsPerPfd = 1 << 11;
 
 struct SynthesizerPlan {
     evalkit::calc::SynthesizerEntries entries;
+    // The channel's own dividers beside its frequency, which tell the fraction saved.
+    std::optional<evalkit::calc::SavedChannel> saved;
     std::optional<bool> doubler;
     std::optional<int> vcoDivide; // list index
 };

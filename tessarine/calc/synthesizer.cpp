@@ -174,24 +174,42 @@ SynthResult cmdCalculate(const SynthInputs& in) {
     return out;
 }
 
+namespace {
+
+// The dividers `div` in place of those the calculation `out` planned, over the PFD and crystal
+// boxes as it has just written them.
+SynthResult afterCalculation(SynthResult out, const FractionalDivider& div) {
+    if (const auto refusal = integerNRefusal(div.n)) {
+        // The calculation and what follows it are one plan: nothing of it is kept.
+        SynthResult refused;
+        refused.messages = std::move(out.messages);
+        refuse(*refusal, refused);
+        return refused;
+    }
+    const float pfd = platform::toSingle(numberOf(*out.pfdText));
+    const float crystal = platform::toSingle(numberOf(*out.crystalText));
+    applySynthResult(pfd, crystal, div, *out.RDivider, out);
+    return out;
+}
+
+} // namespace
+
 SynthResult stepFraction(const SynthInputs& in, bool up) {
     SynthResult out = cmdCalculate(in);
     if (!out.applied)
         return out;
     const FractionalDivider stepped = evalkit::calc::stepFraction(
         {static_cast<double>(*out.IntegerN), static_cast<double>(*out.FracN)}, up, FracModulus);
-    if (const auto refusal = integerNRefusal(stepped.n)) {
-        // The calculation and its step are one plan: nothing of it is kept.
-        SynthResult refused;
-        refused.messages = std::move(out.messages);
-        refuse(*refusal, refused);
-        return refused;
-    }
-    // The PFD and crystal boxes as the calculation has just written them.
-    const float pfd = platform::toSingle(numberOf(*out.pfdText));
-    const float crystal = platform::toSingle(numberOf(*out.crystalText));
-    applySynthResult(pfd, crystal, stepped, *out.RDivider, out);
-    return out;
+    return afterCalculation(std::move(out), stepped);
+}
+
+SynthResult withDividers(const SynthInputs& in, int n, int f) {
+    if (f < 0 || f >= FracModulus)
+        return {};
+    SynthResult out = cmdCalculate(in);
+    if (!out.applied)
+        return out;
+    return afterCalculation(std::move(out), {static_cast<double>(n), static_cast<double>(f)});
 }
 
 QString importRefusalReason(const SynthResult& r,

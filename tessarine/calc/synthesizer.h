@@ -84,6 +84,10 @@ SynthResult cmdCalculate(const SynthInputs& in);
 // nothing, and neither does a step that takes N out of its field.
 SynthResult stepFraction(const SynthInputs& in, bool up);
 
+// The same path for dividers given whole (N, and F from 0 to 4095; another F plans nothing): the
+// calculation, then `n` and `f` in its place (a settings file's own fraction of its channel).
+SynthResult withDividers(const SynthInputs& in, int n, int f);
+
 // Why a settings import does not take a plan: the refusal of what follows it, the message
 // that refused it, or the one that corrected one of its entries (a crystal above 40 MHz taken
 // as the PFD); empty when none says so.
