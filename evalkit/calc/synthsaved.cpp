@@ -39,7 +39,10 @@ std::optional<SavedChannel> savedChannel(const KeyReader& r, int maxN, int fracM
 
 std::optional<SavedChannel> anotherFraction(const std::optional<SavedChannel>& saved, int plannedN,
                                             int plannedF) {
-    if (!saved || saved->n != plannedN || saved->f == plannedF)
+    // A fraction stepped past 0 or past its last count lands in the neighbouring N: the channel
+    // is the same, so the file's own N is taken with it.
+    if (!saved || std::abs(saved->n - plannedN) > 1 ||
+        (saved->n == plannedN && saved->f == plannedF))
         return std::nullopt;
     return saved;
 }

@@ -29,9 +29,10 @@ struct SavedChannel {
 // comes from the frequency, and these only tell which of its fractions was saved.
 std::optional<SavedChannel> savedChannel(const KeyReader& r, int maxN, int fracModulus);
 
-// The saved channel, when its N is the one the plan chose (`plannedN`, counted as the file
-// counts it) and its F is another than the plan's (`plannedF`); nothing otherwise (the plan
-// already holds the file's dividers, or they belong to another channel).
+// The saved channel, when its dividers are others than the plan's (`plannedN`, `plannedF`,
+// counted as the file counts them) and its N is the plan's or a neighbour of it (a fraction
+// stepped past 0 or past its last count); nothing otherwise (the plan already holds the file's
+// dividers, or they belong to another channel).
 std::optional<SavedChannel> anotherFraction(const std::optional<SavedChannel>& saved, int plannedN,
                                             int plannedF);
 

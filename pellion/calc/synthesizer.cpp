@@ -225,6 +225,14 @@ FractionStepResult fractionStep(const SynthInputs& in, bool up) {
     if (applyDividers(apply, step)) {
         step.IntegerN = platform::toInt16(stepped.n);
         step.FracN = platform::toInt32(stepped.f);
+        // The LO and synthesizer frequencies shown are the stepped channel's, not those of the
+        // calculation before the step.
+        if (step.RfFrequencyMHz) {
+            const SynthDisplay display = showSynthesizer(*step.RfFrequencyMHz, in.chkInductor,
+                                                         apply.divideBy2On, apply.receive);
+            step.lblRxLO = display.lblRxLO;
+            step.synthesizerMHz = display.synthesizerMHz;
+        }
         // The read-outs show the words the step changed.
         step.refreshReadouts = true;
     }

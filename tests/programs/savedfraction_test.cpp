@@ -144,10 +144,11 @@ using Programs = ::testing::Types<corvane::CorvaneApp, CorvaneNApp, pellion::Pel
 TYPED_TEST_SUITE(SavedFraction, Programs);
 
 // Over the divide-by-2 too (433.92 MHz), where the dividers the chip gets are doubled in one
-// program.
+// program, and from a channel just above a whole N (254 x 23.9 / 7 MHz), where the steps go
+// down into the N below.
 TYPED_TEST(SavedFraction, AFractionSteppedWithTheArrowsLoadsBack) {
     using App = TypeParam;
-    for (const char* rf : {"868.3", "433.92"}) {
+    for (const char* rf : {"868.3", "433.92", "867.2287"}) {
         SCOPED_TRACE(rf);
         Program<App> saved;
         const QString path = this->file(rf);

@@ -52,7 +52,11 @@ TEST(SavedChannel, AnotherFractionThatGivesTheFilesFrequencyBack) {
     const SavedChannel saved{QStringLiteral("433.920408"), 254, 3946};
     EXPECT_TRUE(anotherFraction(saved, 254, 3947).has_value());
     EXPECT_FALSE(anotherFraction(saved, 254, 3946).has_value());
-    EXPECT_FALSE(anotherFraction(saved, 253, 3947).has_value());
+    // The neighbouring N (a fraction stepped past 0 or past its last count) is the file's
+    // too; one further is another channel.
+    EXPECT_TRUE(anotherFraction(saved, 253, 3947).has_value());
+    EXPECT_TRUE(anotherFraction(saved, 255, 0).has_value());
+    EXPECT_FALSE(anotherFraction(saved, 252, 3947).has_value());
     EXPECT_FALSE(anotherFraction(std::nullopt, 254, 3947).has_value());
 
     const struct {
