@@ -2,6 +2,7 @@
 // Round trips of the settings file for corvane-eval and Corvane-N: a set-up made as the user
 // makes it, saved, and loaded into a fresh start of the same program, which says nothing and
 // shows every register word and every front-panel control as the saved-from program did.
+#include "../support/controlsstate.h"
 #include "../support/settingstests.h"
 #include "../support/userinput.h"
 
@@ -27,43 +28,7 @@ namespace corvanetest {
 
 using corvane::CorvaneApp;
 
-// What every named control of `window` shows, and whether it is shown. The box `byWhatItSets`
-// counts by what it sets, not by its text.
-inline QStringList controlsState(QWidget* window, const QLineEdit* byWhatItSets = nullptr) {
-    QStringList s;
-    const auto shown = [](const QWidget* w) {
-        return w->isVisibleTo(w->window()) ? QStringLiteral(" shown") : QStringLiteral(" hidden");
-    };
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        const QString name = w->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
-            continue;
-        QString state;
-        if (auto* list = qobject_cast<QComboBox*>(w))
-            // A list without a choice shows its design text as a chosen item.
-            state = (list->currentIndex() < 0 ? list->placeholderText() : list->currentText()) +
-                    (list->isEnabled() ? QString() : QStringLiteral(" disabled"));
-        else if (auto* box = qobject_cast<QLineEdit*>(w))
-            state = box == byWhatItSets ? QString() : box->text();
-        else if (auto* bar = qobject_cast<QScrollBar*>(w))
-            state = QString::number(bar->value());
-        else if (auto* toggle = qobject_cast<platform::Toggle*>(w))
-            state = (toggle->isOn() ? QStringLiteral("on") : QStringLiteral("off")) +
-                    (toggle->isEnabled() ? QString() : QStringLiteral(" disabled"));
-        else if (auto* button = qobject_cast<QAbstractButton*>(w))
-            state = button->text() + (button->isChecked() ? QStringLiteral(" chosen") : QString());
-        else if (auto* label = qobject_cast<QLabel*>(w))
-            state = label->text();
-        else if (auto* frame = qobject_cast<QGroupBox*>(w))
-            state = frame->title();
-        else
-            continue;
-        if (auto* box = qobject_cast<QLineEdit*>(w); box && platform::isMarkedRefused(box))
-            state += QStringLiteral(" refused");
-        s << name + QLatin1String(": ") + state + shown(w);
-    }
-    return s;
-}
+using evaltest::controlsState;
 
 // Every register word, and what every named control of the front panel shows. The deviation
 // box is the one exception: the file holds the deviation reached, which the box takes to three

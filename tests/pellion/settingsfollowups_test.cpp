@@ -3,6 +3,7 @@
 // whose crystal the rate in force could not, loads back whole, from the command line as over
 // another set-up. A file whose own values cannot go together leaves out the part that cannot,
 // and a plan that would replace the file's crystal is not applied at all.
+#include "../support/controlsstate.h"
 #include "../support/userinput.h"
 #include "settingsfilefixture.h"
 
@@ -15,40 +16,7 @@ using namespace pellion::test;
 
 namespace {
 
-// What every named control of a window shows: lists (their design text while they have no
-// choice), boxes, bars, switches, buttons, labels and frames, each as it is on screen (a hidden
-// one as hidden, the blanks of a label as one).
-QStringList controlsState(QWidget* window) {
-    QStringList s;
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        const QString name = w->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
-            continue;
-        QString state;
-        if (!w->isVisibleTo(window))
-            state = QStringLiteral("hidden");
-        else if (auto* list = qobject_cast<QComboBox*>(w))
-            state = list->currentIndex() < 0 ? list->placeholderText() : list->currentText();
-        else if (auto* box = qobject_cast<QLineEdit*>(w))
-            state = box->text() +
-                    (platform::isMarkedRefused(box) ? QStringLiteral(" refused") : QString());
-        else if (auto* bar = qobject_cast<QScrollBar*>(w))
-            state = QString::number(bar->value());
-        else if (auto* toggle = qobject_cast<platform::Toggle*>(w))
-            state = toggle->isOn() ? QStringLiteral("on") : QStringLiteral("off");
-        else if (auto* button = qobject_cast<QAbstractButton*>(w))
-            state = button->text() + (button->isChecked() ? QStringLiteral(" chosen") : QString());
-        else if (auto* label = qobject_cast<QLabel*>(w))
-            state = label->text().simplified();
-        else if (auto* frame = qobject_cast<QGroupBox*>(w))
-            state = frame->title();
-        else
-            continue;
-        s << name + QLatin1String(": ") + state +
-                 (w->isEnabled() ? QString() : QStringLiteral(" disabled"));
-    }
-    return s;
-}
+using evaltest::controlsState;
 
 // Every register word, the front panel, and the synthesizer window as its button opens it and
 // its "Calculate" plans from what it shows.
@@ -56,10 +24,10 @@ QStringList everything(PellionApp& app) {
     QStringList s;
     for (int n = 0; n <= 13; ++n)
         s << QStringLiteral("R%1=%2").arg(n).arg(app.store().wordBits(n), 8, 16, QLatin1Char('0'));
-    s << controlsState(&app.main());
+    s << controlsState(&app.main(), nullptr, evaltest::Hidden::AsHidden);
     app.main().cmdSynthform->click();
     app.synthform().CmdCalculate->click();
-    s << controlsState(&app.synthform());
+    s << controlsState(&app.synthform(), nullptr, evaltest::Hidden::AsHidden);
     return s;
 }
 

@@ -2,6 +2,7 @@
 // that is no round number (23.9 MHz / 7), loads back into a fresh start with the same fraction:
 // the file's frequency alone would land some counts away, and its own dividers say which count
 // was saved. Dividers that do not agree with the file's frequency change nothing.
+#include "../support/controlsstate.h"
 #include "../support/settingstests.h"
 #include "../support/userinput.h"
 #include "../testfiles.h"
@@ -63,31 +64,7 @@ template <> struct Traits<tessarine::TessarineApp> {
     static std::vector<QString> warnings() { return {tessarine::calc::PfdTooLowText}; }
 };
 
-// What every named control of the window shows, and whether it is shown.
-QStringList controlsState(QWidget* window) {
-    QStringList s;
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        const QString name = w->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
-            continue;
-        QString state;
-        if (auto* list = qobject_cast<QComboBox*>(w))
-            state = QString::number(list->currentIndex());
-        else if (auto* box = qobject_cast<QLineEdit*>(w))
-            state = box->text();
-        else if (auto* toggle = qobject_cast<platform::Toggle*>(w))
-            state = toggle->isOn() ? QStringLiteral("on") : QStringLiteral("off");
-        else if (auto* button = qobject_cast<QAbstractButton*>(w))
-            state = button->isChecked() ? QStringLiteral("checked") : QString();
-        else if (auto* label = qobject_cast<QLabel*>(w))
-            state = label->text().simplified();
-        else
-            continue;
-        s << name + QLatin1String(": ") + state +
-                 (w->isVisibleTo(window) ? QString() : QStringLiteral(" hidden"));
-    }
-    return s;
-}
+using evaltest::controlsState;
 
 template <class App> QStringList words(App& app) {
     QStringList s;
