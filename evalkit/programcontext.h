@@ -62,6 +62,12 @@ public:
     bool writeAtOnce(const std::function<void()>& change, const std::function<bool()>& write,
                      const std::function<void()>& showInForce);
 
+    // What puts the whole set-up back as it stands now (the store, every loaded window's
+    // controls, the read-outs' marks; never the records of what a board received): a choice
+    // whose plans run in several steps, one of them a window the user works in, is put back
+    // whole when a later step refuses it.
+    std::function<void()> setUpPutBack() { return captureSetUp(); }
+
     // Whether the window called `name` is loaded ("Main" for the front panel), or the window
     // of class W.
     bool isLoaded(const QString& windowName) const;

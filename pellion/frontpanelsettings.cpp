@@ -21,6 +21,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include <functional>
+
 #include <algorithm>
 
 namespace pellion {
@@ -79,22 +81,29 @@ void Main::cmbModulation_Click() {
     // The scheme, its demodulator and the receiver clocks planned for them are one choice: one
     // whose plan is refused is not made. (A Gaussian scheme's rate comes from its window; a
     // rate box whose own text stands refused refuses that text, not the choice.)
-    if (w.SettingsLoaded == 0 && !row.gaussian && !platform::isMarkedRefused(txtDatarate)) {
+    const int inForce = schemeItem(f.ModulationSchemeField);
+    const auto refuseChoice = [this, inForce](const platform::Message& refusal) {
+        {
+            const QSignalBlocker keep(cmbModulation);
+            cmbModulation->setCurrentIndex(inForce);
+        }
+        platform::Message m = refusal;
+        m.text += QStringLiteral("\n\nThe modulation is left at %1.")
+                      .arg(inForce < 0 ? QStringLiteral("FSK") : cmbModulation->itemText(inForce));
+        app_.show({m});
+    };
+    const bool checked = w.SettingsLoaded == 0 && !platform::isMarkedRefused(txtDatarate);
+    if (checked && !row.gaussian) {
         if (const std::optional<platform::Message> refusal =
                 modulationRefusal(row.scheme, row.ask)) {
-            const int inForce = schemeItem(f.ModulationSchemeField);
-            {
-                const QSignalBlocker keep(cmbModulation);
-                cmbModulation->setCurrentIndex(inForce);
-            }
-            platform::Message m = *refusal;
-            m.text +=
-                QStringLiteral("\n\nThe modulation is left at %1.")
-                    .arg(inForce < 0 ? QStringLiteral("FSK") : cmbModulation->itemText(inForce));
-            app_.show({m});
+            refuseChoice(*refusal);
             return;
         }
     }
+    // A Gaussian scheme's rate comes from its window, which the user may also close without
+    // planning one: the choice is checked once the window is done, and put back whole.
+    const std::function<void()> putBack =
+        checked && row.gaussian ? app_.setUpPutBack() : std::function<void()>();
     f.ModulationSchemeField = row.scheme;
 
     // The frames and rows this scheme shows; the window fits itself when that changes.
@@ -142,6 +151,14 @@ void Main::cmbModulation_Click() {
             gfsk.cmdUpdate_Click();
         } else {
             app_.showModal(&app_.frmGFSK());
+            if (putBack) {
+                if (const std::optional<platform::Message> refusal =
+                        modulationRefusal(row.scheme, row.ask)) {
+                    putBack();
+                    refuseChoice(*refusal);
+                    return;
+                }
+            }
         }
     }
     // 2. ASK schemes take the ASK demodulator, the others the correlator.

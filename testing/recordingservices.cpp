@@ -63,6 +63,10 @@ std::optional<QString> RecordingPrintService::printWindow(QWidget* window) {
 void RecordingWindowShower::showModal(QWidget* window) {
     shown.push_back({window->objectName(), true});
     window->show();
+    if (whileModal) {
+        const std::function<void(QWidget*)> act = whileModal;
+        act(window);
+    }
 }
 
 void RecordingWindowShower::showModeless(QWidget* window) {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -104,6 +105,9 @@ public:
     void showModeless(QWidget* window) override;
 
     std::vector<Shown> shown;
+    // What the user does in a modal window before the program goes on, as a real modal window
+    // blocks until it is closed (nothing: the window stays open and the program goes on).
+    std::function<void(QWidget*)> whileModal;
     QStringList names() const;
 };
 

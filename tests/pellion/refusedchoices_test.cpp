@@ -16,7 +16,7 @@ using Mark = reglink::RegisterReadout::Mark;
 
 namespace {
 
-constexpr int FskItem = 0, AskItem = 2;
+constexpr int FskItem = 0, GfskItem = 1, AskItem = 2;
 constexpr int CorrelatorItem = 1, AskDemodItem = 2;
 constexpr int Pn9 = 1, Invert = 2;
 
@@ -83,6 +83,40 @@ TEST_F(RefusedChoice, AModulationWhoseReceiverPlanIsRefusedIsNotChosen) {
 // Over a closed USB link a test-data item sends nothing: the list shows the choice in force
 // (its design text at first), and the invert bit it would toggle stays. Once the link is open
 // the same choices go out and stay shown.
+// A Gaussian scheme takes its rate from its window; closed with its close box, the window
+// plans none, and the correlator cannot follow 0.7 kbit/s: the choice is put back whole (the
+// scheme, its demodulator, its clocks), with the plan's message and the scheme kept. A rate the
+// window plans lets the scheme be chosen.
+TEST_F(RefusedChoice, AGaussianSchemeWhoseWindowPlansNoUsableRateIsNotChosen) {
+    askAtLowRate();
+    const std::vector<uint32_t> before = receiverWords();
+    services.shower.whileModal = [](QWidget* window) {
+        window->close();
+    };
+    evaltest::chooseItem(m->cmbModulation, GfskItem);
+    evaltest::settle();
+    ASSERT_EQ(messageTexts().size(), 1u);
+    EXPECT_EQ(messageTexts()[0], CdrRefusal + QStringLiteral("\n\nThe modulation is left at ASK."));
+    EXPECT_EQ(m->cmbModulation->currentIndex(), AskItem);
+    EXPECT_EQ(f().ModulationSchemeField, calc::ModulationAsk);
+    EXPECT_EQ(f().DemodTypeField, calc::DemodAsk);
+    EXPECT_EQ(receiverWords(), before);
+    EXPECT_EQ(m->txtDatarate->text(), QStringLiteral("0.7"));
+    EXPECT_FALSE(platform::isMarkedRefused(m->txtDatarate));
+
+    clearRecords();
+    services.shower.whileModal = [](QWidget* window) {
+        auto* gfsk = static_cast<frmGFSK*>(window);
+        gfsk->cmdCalculate->click();
+        gfsk->cmdUpdate->click();
+    };
+    evaltest::chooseItem(m->cmbModulation, GfskItem);
+    evaltest::settle();
+    EXPECT_TRUE(messageTexts().empty()) << messageTexts().front().toStdString();
+    EXPECT_EQ(f().ModulationSchemeField, calc::ModulationGfsk);
+    EXPECT_NE(m->txtDatarate->text(), QStringLiteral("0.7"));
+}
+
 TEST_F(RefusedChoice, ATestDataItemThatWentNowhereIsNotShown) {
     Main& main = start();
     const int32_t invert = f().TxDataInvertField;
