@@ -5,6 +5,7 @@
 #include "pellion/calc/deviation.h"
 #include "pellion/frontpanel.h"
 #include "pellion/pellionapp.h"
+#include "pellion/synthesizerwindow.h"
 #include "platform/core/numbers.h"
 #include "platform/named.h"
 
@@ -141,21 +142,30 @@ calc::GfskFollowUps frmGFSK::followUpsOf(PellionApp& app) {
             w.ActualDeviationKHz};
 }
 
-std::optional<platform::Message> frmGFSK::settingsRefusal(PellionApp& app,
-                                                          const calc::GaussianPlan& p,
-                                                          int16_t ModulationSchemeField) {
+std::optional<platform::Message>
+frmGFSK::settingsRefusal(PellionApp& app, const calc::GaussianPlan& p,
+                         int16_t ModulationSchemeField,
+                         const std::optional<calc::SynthResult>& synthesizer) {
     using platform::bit;
     const PellionFields& f = app.f();
+    // The handler sets the scheme before it runs the calculation.
+    calc::GfskFollowUps followUps = followUpsOf(app);
+    followUps.deviation.ModulationSchemeField = ModulationSchemeField;
+    if (synthesizer) {
+        const synthform::PlannedClocks clocks = app.synthform().clocksAfter(
+            *synthesizer, followUps.rate.DemodTypeField, followUps.rate.cmbDemodIndex);
+        followUps.deviation.PfdFrequencyMHz = clocks.PfdFrequencyMHz;
+        followUps.deviation.VcoDiv2Field = clocks.VcoDiv2Field;
+        followUps.deviation.DemodClockMHz = clocks.DemodClockMHz;
+        followUps.rate.CrystalFrequencyMHz = clocks.CrystalFrequencyMHz;
+    }
     const calc::GfskControls c =
         calc::gfskControls(p.divider ? *p.divider * bit(15) : f.TxDeviationField,
                            p.indexCounter ? *p.indexCounter * bit(27) : f.GfskIndexCounterField,
                            p.modControl ? *p.modControl * bit(24) : f.GfskModControlField);
-    const calc::GfskResult r =
-        calc::planGfsk({c.cmbModCtrlIndex, c.cmbIndexCountIndex, c.txtDivider,
-                        app.w().PfdFrequencyMHz, f.VcoDiv2Field, ModulationSchemeField});
-    // The handler sets the scheme before it runs the calculation.
-    calc::GfskFollowUps followUps = followUpsOf(app);
-    followUps.deviation.ModulationSchemeField = ModulationSchemeField;
+    const calc::GfskResult r = calc::planGfsk(
+        {c.cmbModCtrlIndex, c.cmbIndexCountIndex, c.txtDivider, followUps.deviation.PfdFrequencyMHz,
+         followUps.deviation.VcoDiv2Field, ModulationSchemeField});
     return calc::gfskRefusal(r, followUps);
 }
 

@@ -4,6 +4,7 @@
 #include "evalkit/gaussianwindow.h"
 #include "pellion/calc/gfsk.h"
 #include "pellion/calc/settingsplan.h"
+#include "pellion/calc/synthesizer.h"
 #include "pellion/model/registerstore.h"
 
 class QLabel;
@@ -32,9 +33,12 @@ public:
     static calc::GaussianRecord settingsInForce(const PellionFields& f);
     // The warning with which the calculation the modulation handler runs for the scheme
     // `ModulationSchemeField` would refuse a settings file's Gaussian settings (over the fields
-    // in force where the file gives none); nothing when it takes them. Nothing changes.
+    // in force where the file gives none); nothing when it takes them. With `synthesizer`, the
+    // calculation and the front panel's plans that follow it run at that synthesizer plan's
+    // PFD, divide-by-2 and crystal, as they will once the import has taken it. Nothing changes.
     static std::optional<platform::Message>
-    settingsRefusal(PellionApp& app, const calc::GaussianPlan& p, int16_t ModulationSchemeField);
+    settingsRefusal(PellionApp& app, const calc::GaussianPlan& p, int16_t ModulationSchemeField,
+                    const std::optional<calc::SynthResult>& synthesizer = std::nullopt);
 
     // Besides the Gaussian window's controls.
     QLabel* divideBy2Note; // Label6

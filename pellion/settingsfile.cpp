@@ -106,14 +106,20 @@ bool synthesizerTakes(PellionApp& app, calc::KeyReader& r, const calc::SettingsP
 }
 
 // A Gaussian scheme and its settings are one plan: when the Gaussian calculation the scheme
-// runs would be refused, the scheme, its settings and the data rate they give are left out,
-// and the scheme is named with the reason.
-bool gaussianTakes(PellionApp& app, calc::KeyReader& r, const calc::SettingsPlan& p) {
+// runs would be refused, the scheme, its settings and the data rate they give are left out.
+// It runs at the synthesizer plan the import takes (`synthesizer`), or at the one in force.
+std::optional<platform::Message>
+gaussianRefusal(PellionApp& app, const calc::SettingsPlan& p,
+                const std::optional<calc::SynthResult>& synthesizer = std::nullopt) {
     if (!p.panel.scheme || !calc::isGaussianScheme(*p.panel.scheme))
-        return true;
+        return std::nullopt;
     const auto code = static_cast<int16_t>(calc::SchemeCodes[size_t(*p.panel.scheme)] * bit(6));
-    const std::optional<platform::Message> refusal =
-        frmGFSK::settingsRefusal(app, p.gaussian, code);
+    return frmGFSK::settingsRefusal(app, p.gaussian, code, synthesizer);
+}
+
+// Names the Gaussian plan refused (`refusal`), the scheme with the reason.
+bool gaussianTakes(calc::KeyReader& r, const calc::SettingsPlan& p,
+                   const std::optional<platform::Message>& refusal) {
     if (!refusal)
         return true;
     r.skip(calc::keys::Modulation, refusal->text);
@@ -134,9 +140,19 @@ void applyPlan(PellionApp& app, calc::KeyReader& r, calc::SettingsPlan p) {
     const SettingsLoading loading(app.w());
     Main& m = app.main();
     // The synthesizer plans with the set-up the file leaves, so that every set-up the program
-    // saves loads back.
+    // saves loads back. A Gaussian scheme that its plan would refuse leaves the scheme and the
+    // rate in force to follow it.
+    const std::optional<calc::SynthResult> planned =
+        app.synthform().settingsPlan(p.synthesizer, p.panel.externalInductor);
+    const std::optional<platform::Message> gaussianWithPlan =
+        planned ? gaussianRefusal(app, p, planned) : std::nullopt;
+    calc::FrontPanelPlan following = p.panel;
+    if (gaussianWithPlan) {
+        following.scheme.reset();
+        following.rate.reset();
+    }
     const bool synthesizer = synthesizerTakes(
-        app, r, p, {followingSetUp(app, p.panel, true), followingSetUp(app, p.panel, false)});
+        app, r, p, {followingSetUp(app, following, true), followingSetUp(app, following, false)});
     bool clocksToPlan = false;
     if (synthesizer) {
         m.applyInductor(p.panel);
@@ -151,7 +167,9 @@ void applyPlan(PellionApp& app, calc::KeyReader& r, calc::SettingsPlan p) {
     }
     if (!m.applyDeviation(p.panel))
         r.skip(calc::keys::Deviation);
-    if (!gaussianTakes(app, r, p)) {
+    // The Gaussian plan as the synthesizer was checked with it, when that was taken: the
+    // receiver clocks of a new crystal may wait for the file's rate.
+    if (!gaussianTakes(r, p, synthesizer && planned ? gaussianWithPlan : gaussianRefusal(app, p))) {
         // The PA level still goes in: every scheme's bar holds the one level.
         p.panel.scheme.reset();
         p.panel.rate.reset();
@@ -165,6 +183,11 @@ void applyPlan(PellionApp& app, calc::KeyReader& r, calc::SettingsPlan p) {
     bool rateTaken = true;
     {
         const platform::MessageService::Hold hold(app.messages(), said);
+        // A new PFD or divide-by-2 gives the FSK deviation in force another count: with no
+        // scheme of the file to plan it again, it is planned here, as the return from the
+        // synthesizer window plans it, before the rate that follows it.
+        if (synthesizer && !p.panel.scheme && app.f().ModulationSchemeField == calc::ModulationFsk)
+            m.TxtFSKdev_Change();
         m.applyModulation(p.panel);
         const QString refusedOnTheWay = platform::isMarkedRefused(m.txtDatarate)
                                             ? platform::refusalAccepts(m.txtDatarate)

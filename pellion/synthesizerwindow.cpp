@@ -253,21 +253,15 @@ std::optional<platform::Message> synthform::followUpRefusal(const calc::SynthRes
         return std::nullopt;
     const auto& f = app_.f();
     const auto& w = app_.w();
-    const float crystal = r.CrystalFrequencyMHz.value_or(w.CrystalFrequencyMHz);
-    const float pfd = r.PfdFrequencyMHz.value_or(w.PfdFrequencyMHz);
-    const int32_t divideBy2 = r.VcoDiv2Field.value_or(f.VcoDiv2Field);
+    const PlannedClocks clocks = clocksAfter(r, next.rate.DemodTypeField, next.rate.cmbDemodIndex);
     calc::DataRateInputs rate = next.rate;
-    rate.CrystalFrequencyMHz = crystal;
-    // The receiver clocks are planned again for a new crystal or demodulator: the demodulator
-    // clock then divides the crystal as that demodulator has it.
-    float demodClock = w.DemodClockMHz;
-    if (r.runDataRateHandler || rate.DemodTypeField != f.DemodTypeField)
-        demodClock = platform::toSingle(double{crystal} /
-                                        calc::demodClockDivider(crystal, rate.cmbDemodIndex));
+    rate.CrystalFrequencyMHz = clocks.CrystalFrequencyMHz;
     if (next.ModulationSchemeField == calc::ModulationFsk &&
-        (pfd != w.PfdFrequencyMHz || divideBy2 != f.VcoDiv2Field || r.runDataRateHandler)) {
-        const calc::DeviationResult d = calc::planDeviation(
-            {next.deviation, pfd, divideBy2, calc::ModulationFsk, rate.DemodTypeField, demodClock});
+        (clocks.PfdFrequencyMHz != w.PfdFrequencyMHz || clocks.VcoDiv2Field != f.VcoDiv2Field ||
+         r.runDataRateHandler)) {
+        const calc::DeviationResult d =
+            calc::planDeviation({next.deviation, clocks.PfdFrequencyMHz, clocks.VcoDiv2Field,
+                                 calc::ModulationFsk, rate.DemodTypeField, clocks.DemodClockMHz});
         if (d.setUpRefusal)
             return d.setUpRefusal;
         platform::assignIfSet(rate.ActualDeviationKHz, d.ActualDeviationKHz);
@@ -277,16 +271,30 @@ std::optional<platform::Message> synthform::followUpRefusal(const calc::SynthRes
     return calc::planDataRate(rate).setUpRefusal;
 }
 
+synthform::PlannedClocks synthform::clocksAfter(const calc::SynthResult& r, int16_t demodType,
+                                                int demodIndex) const {
+    const auto& f = app_.f();
+    const auto& w = app_.w();
+    PlannedClocks c{r.PfdFrequencyMHz.value_or(w.PfdFrequencyMHz),
+                    r.VcoDiv2Field.value_or(f.VcoDiv2Field),
+                    r.CrystalFrequencyMHz.value_or(w.CrystalFrequencyMHz), w.DemodClockMHz};
+    // The receiver clocks are planned again for a new crystal or demodulator: the demodulator
+    // clock then divides the crystal as that demodulator has it.
+    if (r.runDataRateHandler || demodType != f.DemodTypeField)
+        c.DemodClockMHz =
+            platform::toSingle(double{c.CrystalFrequencyMHz} /
+                               calc::demodClockDivider(c.CrystalFrequencyMHz, demodIndex));
+    return c;
+}
+
 void synthform::applySettingsEntries(const calc::SynthesizerPlan& p) {
     evalkit::putSynthesizerEntries(entryBoxes(), p.entries);
 }
 
-std::optional<synthform::SettingsRefusal>
-synthform::settingsRefusal(const calc::SynthesizerPlan& p, std::optional<bool> external,
-                           const SettingsFollowUps& next) const {
+calc::SynthInputs synthform::settingsInputs(const calc::SynthesizerPlan& p,
+                                            std::optional<bool> external) const {
     calc::SynthInputs in = inputs();
     const evalkit::calc::SynthesizerEntries& e = p.entries;
-    evalkit::SynthesizerImport entries{e, in.rfText, in.pfdText, in.crystalText, {}};
     if (e.rf)
         in.rfText = *e.rf;
     if (e.crystal)
@@ -300,6 +308,24 @@ synthform::settingsRefusal(const calc::SynthesizerPlan& p, std::optional<bool> e
         in.chkInductor = *external;
     if (p.divideBy2)
         in.divideBy2On = *p.divideBy2;
+    return in;
+}
+
+std::optional<calc::SynthResult> synthform::settingsPlan(const calc::SynthesizerPlan& p,
+                                                         std::optional<bool> external) const {
+    calc::SynthResult r = calc::CmdCalculate(settingsInputs(p, external));
+    if (!r.planned)
+        return std::nullopt;
+    return r;
+}
+
+std::optional<synthform::SettingsRefusal>
+synthform::settingsRefusal(const calc::SynthesizerPlan& p, std::optional<bool> external,
+                           const SettingsFollowUps& next) const {
+    const calc::SynthInputs before = inputs();
+    evalkit::SynthesizerImport entries{
+        p.entries, before.rfText, before.pfdText, before.crystalText, {}};
+    const calc::SynthInputs in = settingsInputs(p, external);
     const calc::SynthResult r = calc::CmdCalculate(in);
     if (!r.planned) {
         return SettingsRefusal{r.messages.empty() ? QStringLiteral("the synthesizer cannot plan it")

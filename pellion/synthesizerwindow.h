@@ -69,6 +69,20 @@ public:
     std::optional<SettingsRefusal> settingsRefusal(const calc::SynthesizerPlan& p,
                                                    std::optional<bool> external,
                                                    const SettingsFollowUps& next) const;
+    // What the calculation makes of a settings file's entries, divide-by-2 and inductor, as
+    // settingsRefusal plans them; nothing when it plans nothing. Nothing is planned or shown.
+    std::optional<calc::SynthResult> settingsPlan(const calc::SynthesizerPlan& p,
+                                                  std::optional<bool> external) const;
+    // What the front panel's deviation and receiver clocks plan with after the plan `r`, for
+    // the demodulator `demodType` (`demodIndex` in its list): the new PFD, divide-by-2 and
+    // crystal, and the demodulator clock planned again for a new crystal or demodulator.
+    struct PlannedClocks {
+        float PfdFrequencyMHz = 0;
+        int32_t VcoDiv2Field = 0;
+        float CrystalFrequencyMHz = 0;
+        float DemodClockMHz = 0;
+    };
+    PlannedClocks clocksAfter(const calc::SynthResult& r, int16_t demodType, int demodIndex) const;
     void applyDivideBy2(const calc::SynthesizerPlan& p);
     // The calculation of the entries put in, which settingsRefusal took. The receiver clocks
     // of a new crystal are planned at once when they take the rate in force; otherwise they
@@ -88,6 +102,9 @@ private:
     // The switch and the prompt the inductor in force calls for.
     void showInductor();
     calc::SynthInputs inputs() const;
+    // The window's inputs with a settings file's entries, divide-by-2 and inductor put in.
+    calc::SynthInputs settingsInputs(const calc::SynthesizerPlan& p,
+                                     std::optional<bool> external) const;
     // False when nothing of the plan was kept: it failed, or what follows it refused it.
     bool apply(const calc::SynthResult& r);
     // Stores and shows a plan, with its messages; `planRate`: the data-rate plan runs for the

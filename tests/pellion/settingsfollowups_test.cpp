@@ -217,3 +217,87 @@ TEST_F(FollowUps, APlanThatWouldReplaceTheFilesCrystalIsNotApplied) {
     EXPECT_EQ(w().CrystalFrequencyMHz, 11.0592f);
     EXPECT_EQ(differences(everything(*app), before), QStringList{});
 }
+
+// The same synthesizer part with a Gaussian plan the calculation refuses (divider 0, taken as
+// 1, and index counter -1): the scheme in force, FSK, then follows the synthesizer, so its
+// deviation decides. 20 kHz cannot follow the file's PFD: both plans are left out, each named
+// with its reason, and the panel's PFD and R2's count agree. 5 kHz can: the synthesizer is
+// taken, and the deviation is planned again at its PFD. Either set-up saves and loads back.
+TEST_F(FollowUps, AGaussianPlanLeftOutLeavesTheSchemeInForceToFollowTheSynthesizer) {
+    const QStringList file{QStringLiteral("VCO/Lext=1"),
+                           QStringLiteral("VCO/VCODivider=True"),
+                           QStringLiteral("Tx/Frequency=300"),
+                           QStringLiteral("PLL/CrystalFreq=8.4"),
+                           QStringLiteral("PLL/RefDivider=7"),
+                           QStringLiteral("Phy/Modulation=GFSK"),
+                           QStringLiteral("Phy/DIVIDER_FACTOR=0"),
+                           QStringLiteral("Phy/INDEX_COUNTER=-1"),
+                           QStringLiteral("Phy/GFSK_MOD_CONTROL=0"),
+                           QStringLiteral("Phy/BaudRate=691200"),
+                           QStringLiteral("Tx/PALevel=48"),
+                           QStringLiteral("PLL/IcpIndex=2"),
+                           QStringLiteral("Rx/IF_BW=1")};
+    const QString gaussianKeys = QStringLiteral("[Phy] DIVIDER_FACTOR, [Phy] GFSK_MOD_CONTROL, "
+                                                "[Phy] BaudRate");
+    {
+        SCOPED_TRACE("the deviation in force is 20 kHz");
+        const QString path = settingsFile(file);
+        clearRecords();
+        ImportSettings(*app, path);
+        ASSERT_EQ(messageTexts().size(), 1u);
+        EXPECT_TRUE(messageTexts()[0].startsWith(evaltest::skippedMessage(
+            path, QStringLiteral("[Phy] INDEX_COUNTER, [VCO] Lext (Deviation count of 546 is "
+                                 "above the maximum of 511. Please lower the deviation), [VCO] "
+                                 "VCODivider, [Tx] Frequency, [PLL] CrystalFreq, [PLL] "
+                                 "RefDivider, [Phy] Modulation (Data rate of 691.200 kbit/s is "
+                                 "above the maximum of 201.4 kbit/s. Please raise the Divider "
+                                 "Number or the Index Counter), ") +
+                      gaussianKeys)))
+            << messageTexts()[0].toStdString();
+        EXPECT_FALSE(m->chkInductor->isChecked());
+        EXPECT_EQ(m->cmbModulation->currentText(), QStringLiteral("FSK"));
+        EXPECT_EQ(m->Lblfskdev->text(), QStringLiteral("20.250"));
+        EXPECT_EQ(f().TxDeviationField, 30 << 15);
+        clearRecords();
+        expectRoundTrip(QStringLiteral("kept.txt"));
+    }
+    {
+        SCOPED_TRACE("the deviation in force is 5 kHz");
+        evaltest::enterInto(m->TxtFSKdev, QStringLiteral("5"));
+        const QString path = settingsFile(file);
+        clearRecords();
+        ImportSettings(*app, path);
+        ASSERT_EQ(messageTexts().size(), 1u);
+        EXPECT_TRUE(messageTexts()[0].startsWith(evaltest::skippedMessage(
+            path, QStringLiteral("[Phy] INDEX_COUNTER, [Phy] Modulation (Discriminator setting "
+                                 "of 14332 is above the maximum of 1023. Please raise the "
+                                 "deviation), ") +
+                      gaussianKeys)))
+            << messageTexts()[0].toStdString();
+        EXPECT_TRUE(m->chkInductor->isChecked());
+        EXPECT_EQ(m->lblpfd_freq->text(), QStringLiteral("1.20000MHz"));
+        EXPECT_EQ(m->cmbModulation->currentText(), QStringLiteral("FSK"));
+        EXPECT_EQ(f().TxDeviationField, 2 * 68 << 15); // 5 kHz in 73.24 Hz steps, doubled
+        clearRecords();
+        expectRoundTrip(QStringLiteral("taken.txt"));
+    }
+}
+
+// A file without a scheme moves the PFD under the FSK deviation in force: its count is planned
+// again at the new PFD (5 kHz in 73.24 Hz steps, doubled), as the return from the synthesizer
+// window plans it, and R2 saves and loads back.
+TEST_F(FollowUps, AFileWithoutASchemePlansTheDeviationInForceAtItsPfd) {
+    const QStringList file{
+        QStringLiteral("VCO/Lext=1"),       QStringLiteral("VCO/VCODivider=True"),
+        QStringLiteral("Tx/Frequency=300"), QStringLiteral("PLL/CrystalFreq=8.4"),
+        QStringLiteral("PLL/RefDivider=7"), QStringLiteral("PLL/IcpIndex=2"),
+        QStringLiteral("Rx/IF_BW=1")};
+    evaltest::enterInto(m->TxtFSKdev, QStringLiteral("5"));
+    const QString path = settingsFile(file);
+    clearRecords();
+    ImportSettings(*app, path);
+    EXPECT_EQ(messageTexts(), std::vector<QString>{});
+    EXPECT_EQ(f().TxDeviationField, 2 * 68 << 15);
+    clearRecords();
+    expectRoundTrip(QStringLiteral("taken.txt"));
+}
