@@ -3,6 +3,7 @@
 #include "corvane/frontpanel.h"
 #include "evalkit/settingsfile.h"
 #include "platform/entrymark.h"
+#include "platform/messages.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -35,7 +36,12 @@ bool Main::applyDirection(const calc::FrontPanelPlan& p) {
 }
 
 void Main::applyModulation(const calc::FrontPanelPlan& p) {
+    // The deviation and the scheme plan the receiver clocks again with the rate in force,
+    // before the file's own rate goes in: what those plans say of a rate the file's then
+    // replaces is not the import's to say.
+    std::vector<platform::Message> said;
     if (p.modulation) {
+        const platform::MessageService::Hold hold(app_.messages(), said);
         {
             // What the receiver makes of the deviation is told at the import's end, when the
             // rest of the set-up it is planned with (the demodulator, the rate) is in.
@@ -46,6 +52,8 @@ void Main::applyModulation(const calc::FrontPanelPlan& p) {
         cmbModulation->setCurrentIndex(*p.modulation);
     }
     setText(txtDatarate, p.rate);
+    if (!p.rate || platform::isMarkedRefused(txtDatarate))
+        app_.show(said);
     if (calc::isRaisedCosine(cmbModulation->currentIndex()))
         setIndex(gaussianAlpha, p.alpha);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Set-ups whose synthesizer plan the deviation or the data rate of another set-up could not
-// follow: saved through the menu, each loads back whole, into a fresh start from the command
-// line and into a program where that other set-up is in force through the menu, since the
-// import plans the synthesizer with the deviation and rate the file sets after it.
+// follow, or would be warned of: saved through the menu, each loads back whole and without a
+// word, into a fresh start from the command line and into a program where that other set-up is
+// in force through the menu, since the import plans the synthesizer with the deviation and rate
+// the file sets after it.
 #include "roundtrips.h"
 
 #include <QAction>
@@ -59,6 +60,14 @@ inline const std::vector<OverASetUp>& overASetUps() {
          [](CorvaneApp& a) { planSynthesizer(a, nullptr, "24", "24"); },
          [](CorvaneApp& a) {
              enter(a.main().TxtFSKdev, "0.5");
+         }},
+        // At a crystal of 3.5 MHz the clock recovery misses 32 x 9.6 kbit/s by more than 3%,
+        // which 10 kbit/s does not: the warning for the rate in force, planned at the file's
+        // crystal on the way, is not the import's to say.
+        {"a crystal of 3.5 MHz, over a data rate of 9.6 kbit/s",
+         [](CorvaneApp& a) { planSynthesizer(a, nullptr, "3.5", "3.5"); },
+         [](CorvaneApp& a) {
+             enter(a.main().txtDatarate, "9.6");
          }},
     };
     return all;
