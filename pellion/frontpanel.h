@@ -148,6 +148,9 @@ private:
     // The warning with which the plans a change to `scheme` runs (its deviation, the receiver
     // clocks for its demodulator) would refuse it; nothing when they take it.
     std::optional<platform::Message> modulationRefusal(int16_t scheme, bool ask) const;
+    // The demodulator a scheme takes: the ASK one for the ASK schemes, the correlator for the
+    // others; `quietly`: the list shows it without its handler.
+    void takeSchemeDemodulator(bool ask, bool quietly = false);
 
     PellionApp& app_;
     QLabel *deviationUnit_ = nullptr, *actualDeviationUnit_ = nullptr;

@@ -62,9 +62,6 @@ const ModulationRow kModulations[] = {
 };
 // clang-format on
 
-// The list index of "2FSK Correlator" in cmbDemod.
-constexpr int DemodListCorrelator = 1;
-
 } // namespace
 
 // ---- modulation and demodulator ---------------------------------------------------------
@@ -146,6 +143,10 @@ void Main::cmbModulation_Click() {
     // runs it without showing it.
     if (row.gaussian) {
         if (w.SettingsLoaded != 0) {
+            // The file's rate is one the receiver follows with this scheme's demodulator,
+            // which its set-up had: the window's calculation plans it with that one. The rate
+            // in force is not planned for it on the way.
+            takeSchemeDemodulator(row.ask, true);
             frmGFSK& gfsk = app_.frmGFSK();
             gfsk.CmdCalculate_Click();
             gfsk.cmdUpdate_Click();
@@ -162,21 +163,7 @@ void Main::cmbModulation_Click() {
         }
     }
     // 2. ASK schemes take the ASK demodulator, the others the correlator.
-    {
-        // The list's handler plans the rate for the demodulator alone; the scheme's own plans
-        // follow, and the whole was checked above.
-        const bool outer = demodFromModulation_;
-        demodFromModulation_ = true;
-        if (row.ask) {
-            f.DemodTypeField = calc::DemodAsk;
-            f.KParityBit29Field = 0;
-            cmbDemod->setCurrentIndex(calc::DemodListAsk);
-        } else {
-            f.DemodTypeField = calc::DemodCorrelator;
-            cmbDemod->setCurrentIndex(DemodListCorrelator);
-        }
-        demodFromModulation_ = outer;
-    }
+    takeSchemeDemodulator(row.ask);
     // In FSK the deviation field holds the FSK count again: in the other schemes it held the
     // Gaussian divider or the ASK low level.
     if (row.scheme == calc::ModulationFsk)
@@ -198,6 +185,24 @@ void Main::cmbModulation_Click() {
     app_.UpdateAllRegisterLabels();
 }
 
+void Main::takeSchemeDemodulator(bool ask, bool quietly) {
+    auto& f = app_.f();
+    const QSignalBlocker quiet(quietly ? cmbDemod : nullptr);
+    // The list's handler plans the rate for the demodulator alone; the scheme's own plans
+    // follow, and the whole was checked before.
+    const bool outer = demodFromModulation_;
+    demodFromModulation_ = true;
+    if (ask) {
+        f.DemodTypeField = calc::DemodAsk;
+        f.KParityBit29Field = 0;
+        cmbDemod->setCurrentIndex(calc::DemodListAsk);
+    } else {
+        f.DemodTypeField = calc::DemodCorrelator;
+        cmbDemod->setCurrentIndex(calc::DemodListCorrelator);
+    }
+    demodFromModulation_ = outer;
+}
+
 void Main::cmbDemod_Click() {
     auto& f = app_.f();
     switch (cmbDemod->currentIndex()) {
@@ -205,7 +210,7 @@ void Main::cmbDemod_Click() {
         f.DemodTypeField = calc::DemodLinear;
         f.KParityBit29Field = 0;
         break;
-    case DemodListCorrelator:
+    case calc::DemodListCorrelator:
         // The correlator plans the receiver clocks again: a rate they cannot follow with it
         // refuses the choice whole, and the list shows the demodulator in force.
         // A rate box whose own text stands refused refuses that text, not the choice.
@@ -254,7 +259,7 @@ int Main::demodItem(int16_t DemodTypeField) {
     case calc::DemodLinear:
         return 0;
     case calc::DemodCorrelator:
-        return DemodListCorrelator;
+        return calc::DemodListCorrelator;
     case calc::DemodAsk:
         return calc::DemodListAsk;
     default:
@@ -267,7 +272,7 @@ std::optional<platform::Message> Main::modulationRefusal(int16_t scheme, bool as
     const auto& w = app_.w();
     calc::DataRateInputs rate = dataRateInputs();
     rate.DemodTypeField = ask ? calc::DemodAsk : calc::DemodCorrelator;
-    rate.cmbDemodIndex = ask ? calc::DemodListAsk : DemodListCorrelator;
+    rate.cmbDemodIndex = ask ? calc::DemodListAsk : calc::DemodListCorrelator;
     // FSK plans its deviation first, and the rate with the deviation that gives.
     if (scheme == calc::ModulationFsk) {
         const calc::DeviationResult d =

@@ -148,17 +148,21 @@ frmGFSK::settingsRefusal(PellionApp& app, const calc::GaussianPlan& p,
                          const std::optional<calc::SynthResult>& synthesizer) {
     using platform::bit;
     const PellionFields& f = app.f();
-    // The handler sets the scheme before it runs the calculation.
+    // The handler sets the scheme, and for an import the scheme's demodulator, before it runs
+    // the calculation.
     calc::GfskFollowUps followUps = followUpsOf(app);
     followUps.deviation.ModulationSchemeField = ModulationSchemeField;
-    if (synthesizer) {
-        const synthform::PlannedClocks clocks = app.synthform().clocksAfter(
-            *synthesizer, followUps.rate.DemodTypeField, followUps.rate.cmbDemodIndex);
-        followUps.deviation.PfdFrequencyMHz = clocks.PfdFrequencyMHz;
-        followUps.deviation.VcoDiv2Field = clocks.VcoDiv2Field;
-        followUps.deviation.DemodClockMHz = clocks.DemodClockMHz;
-        followUps.rate.CrystalFrequencyMHz = clocks.CrystalFrequencyMHz;
-    }
+    const bool ask = ModulationSchemeField == calc::ModulationGook;
+    followUps.rate.DemodTypeField = ask ? calc::DemodAsk : calc::DemodCorrelator;
+    followUps.rate.cmbDemodIndex = ask ? calc::DemodListAsk : calc::DemodListCorrelator;
+    followUps.deviation.DemodTypeField = followUps.rate.DemodTypeField;
+    const synthform::PlannedClocks clocks =
+        app.synthform().clocksAfter(synthesizer.value_or(calc::SynthResult{}),
+                                    followUps.rate.DemodTypeField, followUps.rate.cmbDemodIndex);
+    followUps.deviation.PfdFrequencyMHz = clocks.PfdFrequencyMHz;
+    followUps.deviation.VcoDiv2Field = clocks.VcoDiv2Field;
+    followUps.deviation.DemodClockMHz = clocks.DemodClockMHz;
+    followUps.rate.CrystalFrequencyMHz = clocks.CrystalFrequencyMHz;
     const calc::GfskControls c =
         calc::gfskControls(p.divider ? *p.divider * bit(15) : f.TxDeviationField,
                            p.indexCounter ? *p.indexCounter * bit(27) : f.GfskIndexCounterField,

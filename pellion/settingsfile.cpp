@@ -36,9 +36,6 @@ private:
     PellionWorking& w_;
 };
 
-// cmbDemod's "2FSK Correlator", which the schemes without the ASK demodulator choose.
-constexpr int DemodListCorrelator = 1;
-
 // What the front panel plans after the synthesizer once the import is done: the file's scheme
 // (and the demodulator it chooses), and with `entries` its FSK deviation and its data rate, each
 // where the file sets one the box takes as a number; the rest as it stands.
@@ -50,7 +47,7 @@ FollowingSetUp followingSetUp(PellionApp& app, const calc::FrontPanelPlan& p, bo
             static_cast<int16_t>(calc::SchemeCodes[size_t(*p.scheme)] * bit(6));
         const bool ask = calc::isAskScheme(*p.scheme);
         next.rate.DemodTypeField = ask ? calc::DemodAsk : calc::DemodCorrelator;
-        next.rate.cmbDemodIndex = ask ? calc::DemodListAsk : DemodListCorrelator;
+        next.rate.cmbDemodIndex = ask ? calc::DemodListAsk : calc::DemodListCorrelator;
         if (entries && *p.scheme == calc::FskScheme && p.deviation)
             next.deviation = numberText(*p.deviation);
     }
@@ -165,6 +162,12 @@ void applyPlan(PellionApp& app, calc::KeyReader& r, calc::SettingsPlan p) {
         m.applyChargePump(p.panel);
         app.biasWindow().applyVcoSettings(p.bias);
     }
+    // A new PFD or divide-by-2 gives the FSK deviation in force another count, which R2 keeps
+    // in FSK and OOK: it is planned again, as the return from the synthesizer window plans it,
+    // before the file's own deviation, scheme and rate follow.
+    if (synthesizer && app.f().ModulationSchemeField == calc::ModulationFsk &&
+        m.takesDeviation(m.TxtFSKdev->text()))
+        m.TxtFSKdev_Change();
     if (!m.applyDeviation(p.panel))
         r.skip(calc::keys::Deviation);
     // The Gaussian plan as the synthesizer was checked with it, when that was taken: the
@@ -183,11 +186,6 @@ void applyPlan(PellionApp& app, calc::KeyReader& r, calc::SettingsPlan p) {
     bool rateTaken = true;
     {
         const platform::MessageService::Hold hold(app.messages(), said);
-        // A new PFD or divide-by-2 gives the FSK deviation in force another count: with no
-        // scheme of the file to plan it again, it is planned here, as the return from the
-        // synthesizer window plans it, before the rate that follows it.
-        if (synthesizer && !p.panel.scheme && app.f().ModulationSchemeField == calc::ModulationFsk)
-            m.TxtFSKdev_Change();
         m.applyModulation(p.panel);
         const QString refusedOnTheWay = platform::isMarkedRefused(m.txtDatarate)
                                             ? platform::refusalAccepts(m.txtDatarate)

@@ -23,6 +23,7 @@ using evalkit::calc::DemodLinear;
 inline constexpr int16_t DemodAsk = 32;
 
 // cmbDemod: "2FSK Linear" 0, "2FSK Correlator" 1, ASK 2.
+inline constexpr int DemodListCorrelator = 1;
 inline constexpr int DemodListAsk = 2;
 
 struct DataRateInputs {

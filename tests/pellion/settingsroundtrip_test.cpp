@@ -159,6 +159,20 @@ TEST_F(RoundTrip, EverySchemeAndSynthesizerSetUpLoadsBack) {
          [](RoundTrip& t) {
              t.gaussian(Gook, 7, 1, "20");
          }},
+        // 0.864 kbit/s, which the ASK demodulator of GOOK follows and the correlator of the
+        // start-up's FSK would not: the import plans the Gaussian window with the scheme's own.
+        {"gook-slow",
+         [](RoundTrip& t) {
+             evaltest::chooseItem(t.m->cmbModulation, Ook);
+             t.gaussian(Gook, 7, 3, "100");
+         }},
+        // The divide-by-2 doubles the FSK count, which R2 keeps in OOK.
+        {"ook-low-band",
+         [](RoundTrip& t) {
+             t.synthesizer("433.92");
+             evaltest::chooseItem(t.m->cmbModulation, Ook);
+             t.enter(t.m->txtDatarate, "4.8");
+         }},
         {"external-divide-by-2",
          [](RoundTrip& t) {
              t.externalInductor();
@@ -182,5 +196,66 @@ TEST_F(RoundTrip, EverySchemeAndSynthesizerSetUpLoadsBack) {
         clearRecords();
         c.setUp(*this);
         expectSameAfterReload(QString::fromLatin1(c.name) + QStringLiteral(".txt"));
+    }
+}
+
+// A Gaussian set-up loaded through the menu over a scheme of the other demodulator (OOK at 0.7
+// kbit/s under GFSK, fast FSK under a slow GOOK) comes back without a word, as it was saved:
+// the import plans the Gaussian window with the scheme's own demodulator, and plans the rate in
+// force for it on the way to nothing. (Which rows a scheme shows depends on the one before it.)
+TEST_F(RoundTrip, AGaussianSetUpLoadsBackOverASchemeOfTheOtherDemodulator) {
+    struct Case {
+        const char* name;
+        std::function<void(RoundTrip&)> setUp;
+        std::function<void(Main&)> inForce;
+    };
+    const Case cases[] = {
+        {"gfsk over ook", [](RoundTrip& t) { t.gaussian(Gfsk, 0, 2, "64"); },
+         [](Main& o) {
+             evaltest::chooseItem(o.cmbModulation, Ook);
+             evaltest::enterInto(o.txtDatarate, QStringLiteral("0.7"));
+         }},
+        {"slow gook over fast fsk",
+         [](RoundTrip& t) {
+             evaltest::chooseItem(t.m->cmbModulation, Ook);
+             t.gaussian(Gook, 7, 3, "100");
+         },
+         [](Main& o) {
+             evaltest::enterInto(o.TxtFSKdev, QStringLiteral("100"));
+             evaltest::enterInto(o.txtDatarate, QStringLiteral("100"));
+         }},
+    };
+    // What the panel shows: a hidden box or label is left out with the rows.
+    const auto shownState = [](PellionApp& a) {
+        QStringList s = panelState(a);
+        for (const char* name : {"TxtFSKdev", "Lblfskdev"}) {
+            if (s.contains(QLatin1String(name) + QStringLiteral(" shown=0")))
+                s.removeIf([name](const QString& e) {
+                    return e.startsWith(QLatin1String(name) + QLatin1Char('='));
+                });
+        }
+        s.removeIf([](const QString& e) { return e.contains(QStringLiteral(" shown=")); });
+        return s;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app = std::make_unique<PellionApp>(services.view(), usb, port);
+        m = &start();
+        c.setUp(*this);
+        ASSERT_TRUE(messageTexts().empty()) << messageTexts().front().toStdString();
+        const QString path = temp(QString::fromLatin1(c.name) + QStringLiteral(".txt"));
+        ExportSettings(*app, path);
+
+        OtherProgram other;
+        Main& o = other.app->start();
+        c.inForce(o);
+        ASSERT_TRUE(other.services.messages.texts().empty())
+            << other.services.messages.texts().front().toStdString();
+        other.services.files.answers.push_back(path);
+        o.mnuOpen->trigger();
+        EXPECT_EQ(other.services.messages.texts(), std::vector<QString>{});
+        EXPECT_EQ(shownState(*other.app), shownState(*app));
     }
 }
