@@ -82,6 +82,15 @@ struct Settings : evaltest::FileFixture<PellionFixture> {
         return path;
     }
 
+    // The program started afresh, for a set-up made from the start.
+    void startAfresh() {
+        app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app = std::make_unique<PellionApp>(services.view(), usb, port);
+        m = &start();
+        clearRecords();
+    }
+
     static QString value(const QString& path, const char* section, const char* key) {
         return evaltest::profileValue(path, section, key);
     }

@@ -106,12 +106,7 @@ TEST_F(FollowUps, ASetUpTheStartUpDeviationCouldNotFollowLoadsBack) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        // Each set-up from a fresh start.
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        app = std::make_unique<PellionApp>(services.view(), usb, port);
-        m = &start();
-        clearRecords();
+        startAfresh();
         c.setUp(*this);
         ASSERT_TRUE(messageTexts().empty()) << messageTexts().front().toStdString();
         ASSERT_TRUE(m->chkInductor->isChecked());
@@ -145,22 +140,22 @@ TEST_F(FollowUps, AFileLoadsOverASetUpWhoseRateItsCrystalCannotPlan) {
     EXPECT_EQ(differences(everything(*other.app), saved), QStringList{});
 }
 
+// The external inductor at 300 MHz with the divide-by-2, over a PFD of 1.2 MHz (8.4 MHz / 7).
+const QStringList PfdOf1200kHz{
+    QStringLiteral("VCO/Lext=1"),       QStringLiteral("VCO/VCODivider=True"),
+    QStringLiteral("Tx/Frequency=300"), QStringLiteral("PLL/CrystalFreq=8.4"),
+    QStringLiteral("PLL/RefDivider=7"), QStringLiteral("PLL/IcpIndex=2"),
+    QStringLiteral("Rx/IF_BW=1")};
+
 // Deviation 20 kHz has 546 steps at the file's PFD with the divide-by-2, more than R2 holds.
 // When the deviation in force can follow that PFD, the synthesizer is taken and the file's
 // deviation is left out; when it cannot either, the synthesizer's part is left out, named
 // with the reason, and the deviation goes in at the PFD in force.
 TEST_F(FollowUps, AFileWhoseDeviationCannotFollowItsPfdLeavesOutThePartThatCannot) {
-    const QStringList file{QStringLiteral("VCO/Lext=1"),
-                           QStringLiteral("VCO/VCODivider=True"),
-                           QStringLiteral("Tx/Frequency=300"),
-                           QStringLiteral("PLL/CrystalFreq=8.4"),
-                           QStringLiteral("PLL/RefDivider=7"),
-                           QStringLiteral("Phy/Modulation=FSK"),
-                           QStringLiteral("Phy/Deviation_kHz=20"),
-                           QStringLiteral("Phy/BaudRate=10000"),
-                           QStringLiteral("Tx/PALevel=48"),
-                           QStringLiteral("PLL/IcpIndex=2"),
-                           QStringLiteral("Rx/IF_BW=1")};
+    const QStringList file = PfdOf1200kHz + QStringList{QStringLiteral("Phy/Modulation=FSK"),
+                                                        QStringLiteral("Phy/Deviation_kHz=20"),
+                                                        QStringLiteral("Phy/BaudRate=10000"),
+                                                        QStringLiteral("Tx/PALevel=48")};
     {
         SCOPED_TRACE("the deviation in force is 20 kHz too");
         const QStringList before = readouts(*m);
@@ -224,19 +219,12 @@ TEST_F(FollowUps, APlanThatWouldReplaceTheFilesCrystalIsNotApplied) {
 // with its reason, and the panel's PFD and R2's count agree. 5 kHz can: the synthesizer is
 // taken, and the deviation is planned again at its PFD. Either set-up saves and loads back.
 TEST_F(FollowUps, AGaussianPlanLeftOutLeavesTheSchemeInForceToFollowTheSynthesizer) {
-    const QStringList file{QStringLiteral("VCO/Lext=1"),
-                           QStringLiteral("VCO/VCODivider=True"),
-                           QStringLiteral("Tx/Frequency=300"),
-                           QStringLiteral("PLL/CrystalFreq=8.4"),
-                           QStringLiteral("PLL/RefDivider=7"),
-                           QStringLiteral("Phy/Modulation=GFSK"),
-                           QStringLiteral("Phy/DIVIDER_FACTOR=0"),
-                           QStringLiteral("Phy/INDEX_COUNTER=-1"),
-                           QStringLiteral("Phy/GFSK_MOD_CONTROL=0"),
-                           QStringLiteral("Phy/BaudRate=691200"),
-                           QStringLiteral("Tx/PALevel=48"),
-                           QStringLiteral("PLL/IcpIndex=2"),
-                           QStringLiteral("Rx/IF_BW=1")};
+    const QStringList file = PfdOf1200kHz + QStringList{QStringLiteral("Phy/Modulation=GFSK"),
+                                                        QStringLiteral("Phy/DIVIDER_FACTOR=0"),
+                                                        QStringLiteral("Phy/INDEX_COUNTER=-1"),
+                                                        QStringLiteral("Phy/GFSK_MOD_CONTROL=0"),
+                                                        QStringLiteral("Phy/BaudRate=691200"),
+                                                        QStringLiteral("Tx/PALevel=48")};
     const QString gaussianKeys = QStringLiteral("[Phy] DIVIDER_FACTOR, [Phy] GFSK_MOD_CONTROL, "
                                                 "[Phy] BaudRate");
     {
@@ -287,13 +275,8 @@ TEST_F(FollowUps, AGaussianPlanLeftOutLeavesTheSchemeInForceToFollowTheSynthesiz
 // again at the new PFD (5 kHz in 73.24 Hz steps, doubled), as the return from the synthesizer
 // window plans it, and R2 saves and loads back.
 TEST_F(FollowUps, AFileWithoutASchemePlansTheDeviationInForceAtItsPfd) {
-    const QStringList file{
-        QStringLiteral("VCO/Lext=1"),       QStringLiteral("VCO/VCODivider=True"),
-        QStringLiteral("Tx/Frequency=300"), QStringLiteral("PLL/CrystalFreq=8.4"),
-        QStringLiteral("PLL/RefDivider=7"), QStringLiteral("PLL/IcpIndex=2"),
-        QStringLiteral("Rx/IF_BW=1")};
     evaltest::enterInto(m->TxtFSKdev, QStringLiteral("5"));
-    const QString path = settingsFile(file);
+    const QString path = settingsFile(PfdOf1200kHz);
     clearRecords();
     ImportSettings(*app, path);
     EXPECT_EQ(messageTexts(), std::vector<QString>{});

@@ -188,12 +188,7 @@ TEST_F(RoundTrip, EverySchemeAndSynthesizerSetUpLoadsBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // Each set-up from a fresh start.
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        app = std::make_unique<PellionApp>(services.view(), usb, port);
-        m = &start();
-        clearRecords();
+        startAfresh();
         c.setUp(*this);
         expectSameAfterReload(QString::fromLatin1(c.name) + QStringLiteral(".txt"));
     }
@@ -239,10 +234,7 @@ TEST_F(RoundTrip, AGaussianSetUpLoadsBackOverASchemeOfTheOtherDemodulator) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        app = std::make_unique<PellionApp>(services.view(), usb, port);
-        m = &start();
+        startAfresh();
         c.setUp(*this);
         ASSERT_TRUE(messageTexts().empty()) << messageTexts().front().toStdString();
         const QString path = temp(QString::fromLatin1(c.name) + QStringLiteral(".txt"));
