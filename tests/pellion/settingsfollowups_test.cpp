@@ -43,6 +43,17 @@ QStringList differences(const QStringList& loaded, const QStringList& saved) {
 }
 
 struct FollowUps : Settings {
+    // Loads a file of `entries` through the import: its one message is the summary naming
+    // `named`.
+    void importNaming(const QStringList& entries, const QString& named) {
+        const QString path = settingsFile(entries);
+        clearRecords();
+        ImportSettings(*app, path);
+        ASSERT_EQ(messageTexts().size(), 1u);
+        EXPECT_TRUE(messageTexts()[0].startsWith(evaltest::skippedMessage(path, named)))
+            << messageTexts()[0].toStdString();
+    }
+
     // The synthesizer window as the user fills it, then "Calculate" and back to the panel.
     void synthesizer(const char* rf, const char* pfd, const char* crystal, bool divideBy2) {
         m->cmdSynthform->click();
@@ -159,15 +170,10 @@ TEST_F(FollowUps, AFileWhoseDeviationCannotFollowItsPfdLeavesOutThePartThatCanno
     {
         SCOPED_TRACE("the deviation in force is 20 kHz too");
         const QStringList before = readouts(*m);
-        const QString path = settingsFile(file);
-        clearRecords();
-        ImportSettings(*app, path);
-        ASSERT_EQ(messageTexts().size(), 1u);
-        EXPECT_TRUE(messageTexts()[0].startsWith(evaltest::skippedMessage(
-            path, QStringLiteral("[VCO] Lext (Deviation count of 546 is above the maximum of "
-                                 "511. Please lower the deviation), [VCO] VCODivider, [Tx] "
-                                 "Frequency, [PLL] CrystalFreq, [PLL] RefDivider"))))
-            << messageTexts()[0].toStdString();
+        importNaming(file,
+                     QStringLiteral("[VCO] Lext (Deviation count of 546 is above the maximum of "
+                                    "511. Please lower the deviation), [VCO] VCODivider, [Tx] "
+                                    "Frequency, [PLL] CrystalFreq, [PLL] RefDivider"));
         EXPECT_EQ(readouts(*m), before);
         EXPECT_FALSE(m->chkInductor->isChecked());
         EXPECT_EQ(m->TxtFSKdev->text(), QStringLiteral("20"));
@@ -175,13 +181,7 @@ TEST_F(FollowUps, AFileWhoseDeviationCannotFollowItsPfdLeavesOutThePartThatCanno
     {
         SCOPED_TRACE("the deviation in force is 5 kHz");
         evaltest::enterInto(m->TxtFSKdev, QStringLiteral("5"));
-        const QString path = settingsFile(file);
-        clearRecords();
-        ImportSettings(*app, path);
-        ASSERT_EQ(messageTexts().size(), 1u);
-        EXPECT_TRUE(messageTexts()[0].startsWith(
-            evaltest::skippedMessage(path, QStringLiteral("[Phy] Deviation_kHz"))))
-            << messageTexts()[0].toStdString();
+        importNaming(file, QStringLiteral("[Phy] Deviation_kHz"));
         EXPECT_TRUE(m->chkInductor->isChecked());
         EXPECT_EQ(m->lblpfd_freq->text(), QStringLiteral("1.20000MHz"));
         EXPECT_EQ(m->TxtFSKdev->text(), QStringLiteral("5"));
@@ -229,19 +229,14 @@ TEST_F(FollowUps, AGaussianPlanLeftOutLeavesTheSchemeInForceToFollowTheSynthesiz
                                                 "[Phy] BaudRate");
     {
         SCOPED_TRACE("the deviation in force is 20 kHz");
-        const QString path = settingsFile(file);
-        clearRecords();
-        ImportSettings(*app, path);
-        ASSERT_EQ(messageTexts().size(), 1u);
-        EXPECT_TRUE(messageTexts()[0].startsWith(evaltest::skippedMessage(
-            path, QStringLiteral("[Phy] INDEX_COUNTER, [VCO] Lext (Deviation count of 546 is "
-                                 "above the maximum of 511. Please lower the deviation), [VCO] "
-                                 "VCODivider, [Tx] Frequency, [PLL] CrystalFreq, [PLL] "
-                                 "RefDivider, [Phy] Modulation (Data rate of 691.200 kbit/s is "
-                                 "above the maximum of 201.4 kbit/s. Please raise the Divider "
-                                 "Number or the Index Counter), ") +
-                      gaussianKeys)))
-            << messageTexts()[0].toStdString();
+        importNaming(file,
+                     QStringLiteral("[Phy] INDEX_COUNTER, [VCO] Lext (Deviation count of 546 is "
+                                    "above the maximum of 511. Please lower the deviation), [VCO] "
+                                    "VCODivider, [Tx] Frequency, [PLL] CrystalFreq, [PLL] "
+                                    "RefDivider, [Phy] Modulation (Data rate of 691.200 kbit/s is "
+                                    "above the maximum of 201.4 kbit/s. Please raise the Divider "
+                                    "Number or the Index Counter), ") +
+                         gaussianKeys);
         EXPECT_FALSE(m->chkInductor->isChecked());
         EXPECT_EQ(m->cmbModulation->currentText(), QStringLiteral("FSK"));
         EXPECT_EQ(m->Lblfskdev->text(), QStringLiteral("20.250"));
@@ -252,16 +247,11 @@ TEST_F(FollowUps, AGaussianPlanLeftOutLeavesTheSchemeInForceToFollowTheSynthesiz
     {
         SCOPED_TRACE("the deviation in force is 5 kHz");
         evaltest::enterInto(m->TxtFSKdev, QStringLiteral("5"));
-        const QString path = settingsFile(file);
-        clearRecords();
-        ImportSettings(*app, path);
-        ASSERT_EQ(messageTexts().size(), 1u);
-        EXPECT_TRUE(messageTexts()[0].startsWith(evaltest::skippedMessage(
-            path, QStringLiteral("[Phy] INDEX_COUNTER, [Phy] Modulation (Discriminator setting "
-                                 "of 14332 is above the maximum of 1023. Please raise the "
-                                 "deviation), ") +
-                      gaussianKeys)))
-            << messageTexts()[0].toStdString();
+        importNaming(file,
+                     QStringLiteral("[Phy] INDEX_COUNTER, [Phy] Modulation (Discriminator setting "
+                                    "of 14332 is above the maximum of 1023. Please raise the "
+                                    "deviation), ") +
+                         gaussianKeys);
         EXPECT_TRUE(m->chkInductor->isChecked());
         EXPECT_EQ(m->lblpfd_freq->text(), QStringLiteral("1.20000MHz"));
         EXPECT_EQ(m->cmbModulation->currentText(), QStringLiteral("FSK"));
