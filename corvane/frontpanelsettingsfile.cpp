@@ -31,6 +31,7 @@ bool Main::applyDirection(const calc::FrontPanelPlan& p) {
     // the user (and the synthesizer window goes as after that plan).
     if (!p.transmit)
         return true;
+    const QScopedValueRollback<bool> fromFile(directionFromFile_, true);
     (*p.transmit ? optTx : optRx)->setChecked(true);
     return optTx->isChecked() == *p.transmit;
 }

@@ -69,6 +69,24 @@ inline const std::vector<OverASetUp>& overASetUps() {
          [](CorvaneApp& a) {
              enter(a.main().txtDatarate, "9.6");
          }},
+        // Choosing transmit, and the synthesizer plan of receive, plan the deviation and the
+        // receiver clocks in force (0.5 kHz through the linear demodulator, 50 kbit/s) at the
+        // file's crystal before the file's own replace them: what those say is not the import's.
+        {"transmit at a crystal of 24 MHz, over receive with the linear demodulator at 0.5 kHz",
+         [](CorvaneApp& a) {
+             planSynthesizer(a, nullptr, "24", "24");
+             a.main().optTx->click();
+         },
+         [](CorvaneApp& a) {
+             enter(a.main().TxtFSKdev, "0.5");
+             evaltest::chooseItem(a.main().cmbDemod, 0);
+         }},
+        {"receive at a crystal of 24 MHz, over transmit at 50 kbit/s",
+         [](CorvaneApp& a) { planSynthesizer(a, nullptr, "24", "24"); },
+         [](CorvaneApp& a) {
+             a.main().optTx->click();
+             enter(a.main().txtDatarate, "50");
+         }},
     };
     return all;
 }
