@@ -290,7 +290,7 @@ void Main::connectHandlers() {
     connect(paLevel, &QScrollBar::valueChanged, this, &Main::paLevel_Change);
     evalkit::connectDirection(
         this, app_, {optRx, optTx}, app_.f().TxRxField,
-        [this] { return evalkit::planSynthesizer(app_); }, [this] { TxtFSKdev_Change(); });
+        [this] { return evalkit::planSynthesizer(app_); }, [this] { transmitChosen(); });
     app_.entries().watch(txtDatarate, {QStringLiteral("data rate"), {}, dataRateUnit},
                          [this] { txtDatarate_Change(); });
     app_.entries().watch(TxtFSKdev, {QStringLiteral("deviation"), QStringLiteral("kHz")},

@@ -142,10 +142,13 @@ private:
     // The deviation box's change handler: TxtFSKdev_Change, and what the receiver makes of the
     // deviation it took.
     void deviationEntered();
+    // What choosing transmit plans: the deviation and the receiver clocks in force again.
+    void transmitChosen();
 
     CorvaneApp& app_;
     evalkit::PushedRate pushedRate_;
     bool deviationFromFile_ = false; // a settings import is putting its deviation in
+    bool directionFromFile_ = false; // a settings import is choosing its direction
     int testDataInForce_ = -1;       // the test data item the chip was last sent
 };
 

@@ -10,6 +10,7 @@
 #include "platform/core/numbers.h"
 #include "platform/entrymark.h"
 #include "platform/fitwindow.h"
+#include "platform/messages.h"
 #include "platform/named.h"
 
 #include <QComboBox>
@@ -19,6 +20,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+
+#include <optional>
+#include <vector>
 
 namespace corvane {
 
@@ -299,6 +303,17 @@ void Main::txtDatarate_Change() {
         cmb3FSKDetect->setCurrentIndex(f.ThreeFskDetectorField != 0 ? 0 : 1);
     }
     app_.UpdateAllRegisterLabels();
+}
+
+void Main::transmitChosen() {
+    // The deviation and rate in force again. When a settings import chooses transmit, they are
+    // replaced by the file's, which the import plans at its end and then says what they make of
+    // the set-up: what is said of these here is not the import's to say.
+    std::vector<platform::Message> replaced;
+    std::optional<platform::MessageService::Hold> hold;
+    if (directionFromFile_)
+        hold.emplace(app_.messages(), replaced);
+    TxtFSKdev_Change();
 }
 
 void Main::deviationEntered() {

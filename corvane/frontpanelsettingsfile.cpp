@@ -31,6 +31,7 @@ bool Main::applyDirection(const calc::FrontPanelPlan& p) {
     // the user (and the synthesizer window goes as after that plan).
     if (!p.transmit)
         return true;
+    const QScopedValueRollback<bool> fromFile(directionFromFile_, true);
     (*p.transmit ? optTx : optRx)->setChecked(true);
     return optTx->isChecked() == *p.transmit;
 }
@@ -44,12 +45,17 @@ void Main::applyModulation(const calc::FrontPanelPlan& p) {
         const platform::MessageService::Hold hold(app_.messages(), said);
         {
             // What the receiver makes of the deviation is told at the import's end, when the
-            // rest of the set-up it is planned with (the demodulator, the rate) is in.
+            // rest of the set-up it is planned with (the demodulator, the rate) is in. It is
+            // planned also when the box shows the file's text already: the synthesizer plan may
+            // have moved the PFD it is counted at, which the scheme's plan then uses.
             const QScopedValueRollback<bool> quiet(deviationFromFile_, true);
-            setText(TxtFSKdev, p.deviation);
+            setText(TxtFSKdev, p.deviation, [this] { TxtFSKdev_Change(); });
         }
         setValue(paLevel, p.paLevel);
-        cmbModulation->setCurrentIndex(*p.modulation);
+        // Its handler runs also when the list shows the file's scheme already: it chooses the
+        // scheme's demodulator and plans the receiver clocks with it, as it did before the file's
+        // demodulator was chosen in the saving program.
+        setIndex(cmbModulation, p.modulation, [this] { cmbModulation_Click(); });
     }
     setText(txtDatarate, p.rate);
     if (!p.rate || platform::isMarkedRefused(txtDatarate))

@@ -5,6 +5,7 @@
 #include "corvane/frontpanel.h"
 #include "corvane/windows.h"
 #include "platform/core/numbers.h"
+#include "platform/messages.h"
 #include "platform/named.h"
 
 #include <QGridLayout>
@@ -15,6 +16,9 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <optional>
+#include <vector>
 
 namespace corvane {
 
@@ -249,6 +253,13 @@ void synthform::CmdFup_Click() {
 }
 
 void synthform::returnToPanel_Click() {
+    // In a settings import (a new direction plans the synthesizer again) the deviation and the
+    // rate planned here are those in force before the file's own, which the import plans at its
+    // end and then says what they make of the set-up: what is said here is not the import's.
+    std::vector<platform::Message> replaced;
+    std::optional<platform::MessageService::Hold> hold;
+    if (importing_)
+        hold.emplace(app_.messages(), replaced);
     unload();
     app_.main().TxtFSKdev_Change();
     app_.UpdateAllRegisterLabels();

@@ -192,7 +192,13 @@ void BiasWindow::returnToPanel_Click() {
 
 void BiasWindow::applyVcoSettings(const calc::BiasPlan& p) {
     setValue(HScrVCOAdjust, p.vcoBand, [this] { HScrVCOAdjust_Change(); });
-    setValue(HScrVCObias, p.vcoBias, [this] { HScrVCObias_Change(); });
+    // A bar that shows the file's bias already has its handler run only where the field holds
+    // another (the inductor sets the field, not the bar): run over the same bias, it would show
+    // the bias a moved bar shows instead of the one the window's load shows.
+    setValue(HScrVCObias, p.vcoBias, [this] {
+        if (vcoBias_.code() != HScrVCObias->value())
+            HScrVCObias_Change();
+    });
 }
 
 void BiasWindow::applyPaBiasSetting(const calc::BiasPlan& p) {

@@ -69,6 +69,50 @@ inline const std::vector<OverASetUp>& overASetUps() {
          [](CorvaneApp& a) {
              enter(a.main().txtDatarate, "9.6");
          }},
+        // Choosing transmit, and the synthesizer plan of receive, plan the deviation and the
+        // receiver clocks in force (0.5 kHz through the linear demodulator, 50 kbit/s) at the
+        // file's crystal before the file's own replace them: what those say is not the import's.
+        {"transmit at a crystal of 24 MHz, over receive with the linear demodulator at 0.5 kHz",
+         [](CorvaneApp& a) {
+             planSynthesizer(a, nullptr, "24", "24");
+             a.main().optTx->click();
+         },
+         [](CorvaneApp& a) {
+             enter(a.main().TxtFSKdev, "0.5");
+             evaltest::chooseItem(a.main().cmbDemod, 0);
+         }},
+        {"receive at a crystal of 24 MHz, over transmit at 50 kbit/s",
+         [](CorvaneApp& a) { planSynthesizer(a, nullptr, "24", "24"); },
+         [](CorvaneApp& a) {
+             a.main().optTx->click();
+             enter(a.main().txtDatarate, "50");
+         }},
+        // The file's scheme chooses its demodulator and plans R13 with it before the file's
+        // demodulator is chosen, also where that scheme is in force already.
+        {"GFSK with the linear demodulator, over GFSK with the 4FSK demodulator",
+         [](CorvaneApp& a) {
+             evaltest::chooseItem(a.main().cmbModulation, 1);
+             evaltest::chooseItem(a.main().cmbDemod, 0);
+         },
+         [](CorvaneApp& a) {
+             evaltest::chooseItem(a.main().cmbModulation, 1);
+             evaltest::chooseItem(a.main().cmbDemod, 3);
+         }},
+        // The 4FSK threshold in R13, planned with the file's deviation counted at the file's
+        // PFD of 13 MHz: the box shows "12.5" already, counted at 19.68 MHz.
+        {"4FSK transmit at 12.5 kHz over a PFD of 13 MHz, then the linear demodulator, over "
+         "transmit at 12.5 kHz",
+         [](CorvaneApp& a) {
+             evaltest::chooseItem(a.main().cmbModulation, 3);
+             planSynthesizer(a, nullptr, "13", "26");
+             enter(a.main().TxtFSKdev, "12.5");
+             a.main().optTx->click();
+             evaltest::chooseItem(a.main().cmbDemod, 0);
+         },
+         [](CorvaneApp& a) {
+             enter(a.main().TxtFSKdev, "12.5");
+             a.main().optTx->click();
+         }},
     };
     return all;
 }

@@ -158,6 +158,10 @@ template <class App> void expectEveryRoundTripLoadsBack(const QString& folder) {
         EXPECT_EQ(loaded.services.messages.texts(), std::vector<QString>{});
         EXPECT_EQ(differences(panelState(*loaded.app), panelState(*saved.app)), QStringList());
         EXPECT_EQ(loaded.app->main().Lblfskdev->text(), saved.app->main().Lblfskdev->text());
+        // The bias window, which the save and the load both load unseen.
+        EXPECT_EQ(differences(controlsState(&loaded.app->biasWindow()),
+                              controlsState(&saved.app->biasWindow())),
+                  QStringList());
     }
 }
 
