@@ -6,7 +6,6 @@
 #include "tessarine/calc/synthesizer.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace tessarine::calc {
 
@@ -75,13 +74,20 @@ void planModulation(KeyReader& r, FrontPanelPlan& p) {
         return numberText(taken);
     };
     switch (*p.scheme) {
-    case FskItem:
-        // Whether the count fits at the PFD is known only once the synthesizer has run.
-        p.deviation = r.number<QString>(keys::Deviation, [](double v) {
-            return evalkit::calc::roundedText(v, 3, 0, std::numeric_limits<double>::max(),
-                                              MaxTextLength);
-        });
+    case FskItem: {
+        // Whether the count fits at the PFD is known only once the synthesizer has run. The
+        // box is given the text as the file writes it, which the box reads as the import
+        // does: rounded to fewer decimals, a deviation close to half a step ("1.0125" at a
+        // step of 0.675 kHz) would count the step beside the one that was saved.
+        const std::optional<QString> written = r.text(keys::Deviation);
+        p.deviation =
+            r.number<QString>(keys::Deviation, [&written](double v) -> std::optional<QString> {
+                if (!(v >= 0) || !written || written->size() > MaxTextLength)
+                    return std::nullopt;
+                return written;
+            });
         break;
+    }
     case GfskItem:
         p.gaussian.indexCount = r.index(keys::IndexCounter, 4);
         p.gaussian.divider = divider();

@@ -219,6 +219,12 @@ TEST(TessarineRoundTrip, EverySetUpSavedLoadsBackWhole) {
          .rf = "433.92",
          .pfd = "1.8432",
          .deviation = "50"},
+        // A deviation a tenth of a step below half a step: the box and the count come back
+        // as typed, not as three decimals would count them (1.526 is past half a step).
+        {.name = "FSK 1.5258 kHz at PFD 10 MHz",
+         .pfd = "10",
+         .crystal = "20",
+         .deviation = "1.5258"},
         // Mod control 7 gives one step more than FSK holds: the box shows what FSK sends.
         {.name = "FSK after GFSK mod control 7", .gfskModControlFirst = 7},
         {.name = "FSK 30 kHz, PA 33", .deviation = "30", .paLevel = 33},
