@@ -74,20 +74,18 @@ void planModulation(KeyReader& r, FrontPanelPlan& p) {
         return numberText(taken);
     };
     switch (*p.scheme) {
-    case FskItem: {
+    case FskItem:
         // Whether the count fits at the PFD is known only once the synthesizer has run. The
-        // box is given the text as the file writes it, which the box reads as the import
-        // does: rounded to fewer decimals, a deviation close to half a step ("1.0125" at a
-        // step of 0.675 kHz) would count the step beside the one that was saved.
-        const std::optional<QString> written = r.text(keys::Deviation);
-        p.deviation =
-            r.number<QString>(keys::Deviation, [&written](double v) -> std::optional<QString> {
-                if (!(v >= 0) || !written || written->size() > MaxTextLength)
-                    return std::nullopt;
-                return written;
-            });
+        // box is given the number with every decimal the file holds: rounded to fewer, a
+        // deviation close to half a step ("1.0125" at a step of 0.675 kHz) would count the
+        // step beside the one that was saved.
+        p.deviation = r.number<QString>(keys::Deviation, [](double v) -> std::optional<QString> {
+            const QString text = numberText(v);
+            if (!(v >= 0) || text.size() > MaxTextLength)
+                return std::nullopt;
+            return text;
+        });
         break;
-    }
     case GfskItem:
         p.gaussian.indexCount = r.index(keys::IndexCounter, 4);
         p.gaussian.divider = divider();
