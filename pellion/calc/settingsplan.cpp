@@ -62,7 +62,12 @@ void planModulation(KeyReader& r, SettingsPlan& p) {
     case FskScheme:
         m.deviation = r.number<double>(keys::Deviation, [](double v) -> std::optional<double> {
             // Whether its count fits the field at the PFD is known only once the synthesizer
-            // has run.
+            // has run. A deviation the box takes as it stands (the box's own text, as the
+            // program saves it) goes in with every decimal: rounded, one at half a step
+            // ("2.3625" at a step of 0.675 kHz) would count the step beside the one saved.
+            if (v >= 0 && v <= MaxDeviationKHz &&
+                platform::numberText(v).size() <= MaxDeviationText)
+                return v;
             if (!evalkit::calc::roundedText(v, 3, 0, MaxDeviationKHz, MaxDeviationText))
                 return std::nullopt;
             return platform::roundDecimals(v, 3);

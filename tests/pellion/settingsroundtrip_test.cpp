@@ -128,6 +128,12 @@ TEST_F(RoundTrip, EverySchemeAndSynthesizerSetUpLoadsBack) {
              t.synthesizer("868.3", "11.0592", "22.1184"); // R = 2
              t.enter(t.m->txtDatarate, "19.2");
          }},
+        // Half a step (0.675 kHz) above three steps: the saved text, not one rounded to three
+        // decimals, gives the count of 4 again.
+        {"fsk-half-step",
+         [](RoundTrip& t) {
+             t.enter(t.m->TxtFSKdev, "2.3625");
+         }},
         {"fsk-fast",
          [](RoundTrip& t) {
              t.enter(t.m->TxtFSKdev, "100");
