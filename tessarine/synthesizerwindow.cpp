@@ -215,6 +215,17 @@ void synthform::store(const calc::SynthResult& r) {
     followUps();
 }
 
+bool synthform::isPlanInForce(const calc::SynthResult& r, double rfMHz) const {
+    const auto& f = app_.f();
+    const TessarineWorking& w = app_.w();
+    return r.IntegerNField == f.IntegerNField && r.FracNField == f.FracNField &&
+           r.RDividerField == f.RDividerField &&
+           calc::doublerSetting(optDoubler->isChecked()).DoublerField == f.DoublerField &&
+           r.PfdFrequencyMHz == w.PfdFrequencyMHz &&
+           r.CrystalFrequencyMHz == w.CrystalFrequencyMHz &&
+           platform::toSingle(rfMHz) == w.RfFrequencyMHz;
+}
+
 void synthform::noteInForce() {
     inForce_ = {txtVCOout1->text(), txtpfd1->text(), TxtCrystal1->text(), optDoubler->isChecked()};
 }
@@ -316,6 +327,13 @@ void synthform::calculateSettings(calc::KeyReader& r, evalkit::SynthesizerImport
         const calc::SynthResult taken = withSavedFraction(plan, saved, next);
         // Its warnings go into the import's message.
         app_.show(taken.messages);
+        // A file of the plan in force (saved as the program started, where the panel shows the
+        // frequency entered rather than the channel reached) leaves the panel as it is, so
+        // that the file loads back to what was shown when it was saved.
+        if (isPlanInForce(taken, import.given.rfMHz)) {
+            putBackInForce();
+            return;
+        }
         boxes.showTexts(taken);
         store(taken);
         return;

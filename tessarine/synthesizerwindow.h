@@ -89,6 +89,9 @@ private:
     calc::SynthResult withSavedFraction(const calc::SynthResult& plan,
                                         const std::optional<evalkit::calc::SavedChannel>& saved,
                                         const calc::FollowingSetUp& next) const;
+    // The plan of the RF entry `rfMHz` gives the dividers in force, and the entry is the RF
+    // frequency in force as it stands.
+    bool isPlanInForce(const calc::SynthResult& r, double rfMHz) const;
     void noteInForce();
     void putBackInForce();
     // "The synthesizer is left at ...": the plan in force, for a refusal's message.

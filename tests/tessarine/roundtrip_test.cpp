@@ -340,3 +340,40 @@ TEST(TessarineRoundTrip, TheDividerBoxTakesWholeNumbersOnly) {
     EXPECT_EQ(fresh.app->main().txtDivider->text(), QStringLiteral("12"));
     EXPECT_EQ(fresh.app->store().wordBits(2), twelve);
 }
+
+// The set-up the program starts with shows the RF frequency entered (868.29999 MHz), not the
+// channel a calculation reaches (868.30017 MHz): a file of it, saved at once or left by an
+// import whose synthesizer was refused, loads back to that read-out, not to a calculation.
+TEST(TessarineRoundTrip, TheStartUpSetUpLoadsBackAsShown) {
+    QTemporaryDir dir;
+    const QString refused = dir.filePath(QStringLiteral("refused.txt"));
+    testfiles::writeBytes(refused, evaltest::settingsText({
+                                       QStringLiteral("File/Version=1"),
+                                       QStringLiteral("Tx/Frequency=433.92"),
+                                       QStringLiteral("PLL/CrystalFreq=11.0592"),
+                                       QStringLiteral("PLL/RefDivider=6"),
+                                       QStringLiteral("VCO/VCODivider=1"),
+                                   }));
+    for (const bool import : {false, true}) {
+        SCOPED_TRACE(import ? "after a refused import" : "at start-up");
+        Program saver;
+        Main& m = saver.app->start();
+        if (import) {
+            saver.services.files.answers = {refused};
+            m.mnuOpen->trigger();
+            ASSERT_EQ(saver.services.messages.texts().size(), 1u);
+            ASSERT_TRUE(
+                saver.services.messages.texts()[0].contains(QStringLiteral("[Tx] Frequency")));
+        }
+        EXPECT_EQ(m.lblvcofreq->text(), QStringLiteral("868.29999MHz"));
+        const QString path = dir.filePath(QStringLiteral("start.txt"));
+        saver.services.files.answers = {path};
+        m.mnuSave->trigger();
+
+        Program fresh;
+        fresh.app->start({QLatin1Char('"') + path + QLatin1Char('"')});
+        EXPECT_TRUE(fresh.services.messages.texts().empty());
+        EXPECT_EQ(fresh.app->main().lblvcofreq->text(), QStringLiteral("868.29999MHz"));
+        EXPECT_EQ(everything(*fresh.app), everything(*saver.app));
+    }
+}
