@@ -24,6 +24,11 @@ void Main::applyModulation(const calc::FrontPanelPlan& p, calc::KeyReader& r) {
     if (!p.scheme)
         return;
     cmbModulation->setCurrentIndex(*p.scheme);
+    // The synthesizer's follow-ups counted the FSK deviation in force at the file's PFD before
+    // the file's scheme came in; under another scheme that count is not acted on, and the
+    // hidden box keeps no refusal of it (FSK chosen later counts it again).
+    if (*p.scheme != calc::FskItem && platform::isMarkedRefused(TxtFSKdev))
+        TxtFSKdev_Change();
     switch (*p.scheme) {
     case calc::FskItem:
         if (p.deviation) {

@@ -2,11 +2,14 @@
 // into a fresh program, and what a file the program cannot fully use does and does not change.
 #include "tessarinefixture.h"
 
+#include "../support/userinput.h"
+
 #include "../support/filefixture.h"
 #include "../support/settingstests.h"
 #include "../testfiles.h"
 
 #include "platform/core/profile.h"
+#include "platform/entrymark.h"
 #include "platform/selector.h"
 #include "tessarine/calc/modulation.h"
 #include "tessarine/settingsfile.h"
@@ -325,6 +328,27 @@ TEST_F(Settings, TheSynthesizerWindowShowsTheImportedPrescaler) {
     ASSERT_EQ(f().PrescalerField, 1 << 22);
     m->synthSettings->click();
     EXPECT_EQ(app->synthform().Lblprescaler1->text(), QStringLiteral("8/9"));
+}
+
+// A GOOK file at a PFD (1.8432 MHz) where the FSK deviation in force (60 kHz) has no count:
+// the hidden deviation box keeps no refusal of it, as after the same set-up made by hand, and
+// FSK chosen afterwards counts it again without a word.
+TEST_F(Settings, AFileOfAnotherSchemeLeavesTheDeviationBoxUnrefused) {
+    const QString path = temp("gook.txt");
+    writeBytes(path, "[File]\r\nVersion=1\r\n[Phy]\r\nModulation=GOOK\r\nINDEX_COUNTER=128\r\n"
+                     "DIVIDER_FACTOR=10\r\n[Tx]\r\nFrequency=433.92\r\nPALevel=56\r\n[PLL]\r\n"
+                     "CrystalFreq=11.0592\r\nRefDivider=6\r\nRefDoubler=0\r\nIcpIndex=2\r\n"
+                     "Prescaler=4\r\n[VCO]\r\nVCODivider=1\r\n[Other]\r\nOTHER_ENABLED=0\r\n");
+    services.files.answers = {path};
+    m->mnuOpen->trigger();
+    EXPECT_EQ(messageTexts(), std::vector<QString>{calc::PfdTooLowText});
+    EXPECT_EQ(m->lblpfd_freq->text(), QStringLiteral("1.84320MHz"));
+    EXPECT_FALSE(platform::isMarkedRefused(m->TxtFSKdev));
+    clearRecords();
+    evaltest::chooseItem(m->cmbModulation, calc::FskItem);
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_FALSE(platform::isMarkedRefused(m->TxtFSKdev));
+    EXPECT_EQ(m->TxtFSKdev->text(), QStringLiteral("57.543"));
 }
 
 TEST_F(Settings, AFileOfAnotherVersionChangesNothing) {
