@@ -52,11 +52,12 @@ public:
     // and the plan takes `rate` as it is, for as long as the box shows that text. The plan runs
     // once, also when the box already showed the text.
     void setDataRateFromCode(const QString& text, double rate);
-    // Whether the data-rate plan would take `rate` pushed from code, and the deviation plan
-    // the text `kHz` in FSK, with the panel as it stands: a settings import leaves out a value
-    // that its box would refuse rather than have the box show the refusal.
-    bool takesDataRate(double rate) const;
-    bool takesDeviation(const QString& kHz) const;
+    // Why the data-rate plan would refuse `rate` pushed from code, and the deviation plan the
+    // text `kHz` in FSK, with the panel as it stands (the warning, or what the box takes);
+    // nothing when it takes it: a settings import leaves out a value that its box would refuse
+    // rather than have the box show the refusal, and names it with this.
+    std::optional<QString> dataRateRefusal(double rate) const;
+    std::optional<QString> deviationRefusal(const QString& kHz) const;
     // The inputs the data-rate box's plan takes as the panel stands (its text, or the rate a
     // window pushed while the box shows it): a window checks with them what a change of the
     // set-up would do to that plan before it makes the change.

@@ -468,15 +468,37 @@ calc::DataRateInputs Main::dataRateInputs() const {
     return dataRateInputs(text, pushedRate_.rateFor(text));
 }
 
-bool Main::takesDataRate(double rate) const {
-    return calc::planDataRate(dataRateInputs(platform::numberText(rate), rate)).ran;
+namespace {
+
+// Why a plan refused: its warning (the set-up's, or one of a value beyond its field), else what
+// its box takes.
+QString refusalReason(const std::optional<platform::Message>& setUp,
+                      const std::vector<platform::Message>& messages,
+                      const std::optional<QString>& accepts) {
+    if (setUp)
+        return setUp->text;
+    if (!messages.empty())
+        return messages.back().text;
+    return accepts.value_or(QString());
 }
 
-bool Main::takesDeviation(const QString& kHz) const {
+} // namespace
+
+std::optional<QString> Main::dataRateRefusal(double rate) const {
+    const calc::DataRatePlan p =
+        calc::planDataRate(dataRateInputs(platform::numberText(rate), rate));
+    if (p.ran)
+        return std::nullopt;
+    return refusalReason(p.setUpRefusal, p.messages, p.refusal);
+}
+
+std::optional<QString> Main::deviationRefusal(const QString& kHz) const {
     const calc::DeviationResult r =
         calc::planDeviation({kHz, app_.w().PfdFrequencyMHz, app_.f().VcoDiv2Field,
                              calc::ModulationFsk, app_.f().DemodTypeField, app_.w().DemodClockMHz});
-    return r.ActualDeviationKHz.has_value();
+    if (r.ActualDeviationKHz)
+        return std::nullopt;
+    return refusalReason(r.setUpRefusal, r.messages, r.refusal);
 }
 
 void Main::txtDatarate_Change() {

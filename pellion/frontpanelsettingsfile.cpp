@@ -41,7 +41,7 @@ bool Main::applyDeviation(const calc::FrontPanelPlan& p) {
     // A count that does not fit the field at this PFD is left out like any other value the
     // box refuses.
     const QString text = platform::numberText(*p.deviation);
-    if (!takesDeviation(text))
+    if (deviationRefusal(text))
         return false;
     setText(TxtFSKdev, text, [this] { TxtFSKdev_Change(); });
     return true;
@@ -77,7 +77,7 @@ bool Main::applyDataRate(const calc::FrontPanelPlan& p) {
         return true;
     // The plan takes the rate as the file holds it, however many characters it has; one the
     // plan refuses at this crystal is left out like any other value the box refuses.
-    if (!takesDataRate(*p.rate))
+    if (dataRateRefusal(*p.rate))
         return false;
     setDataRateFromCode(text, *p.rate);
     return true;

@@ -166,10 +166,11 @@ void applyPlan(PellionApp& app, calc::KeyReader& r, calc::SettingsPlan p) {
     // in FSK and OOK: it is planned again, as the return from the synthesizer window plans it,
     // before the file's own deviation, scheme and rate follow.
     if (synthesizer && app.f().ModulationSchemeField == calc::ModulationFsk &&
-        m.takesDeviation(m.TxtFSKdev->text()))
+        !m.deviationRefusal(m.TxtFSKdev->text()))
         m.TxtFSKdev_Change();
     if (!m.applyDeviation(p.panel))
-        r.skip(calc::keys::Deviation);
+        r.skip(calc::keys::Deviation,
+               m.deviationRefusal(numberText(*p.panel.deviation)).value_or(QString()));
     // The Gaussian plan as the synthesizer was checked with it, when that was taken: the
     // receiver clocks of a new crystal may wait for the file's rate.
     if (!gaussianTakes(r, p, synthesizer && planned ? gaussianWithPlan : gaussianRefusal(app, p))) {
@@ -191,6 +192,8 @@ void applyPlan(PellionApp& app, calc::KeyReader& r, calc::SettingsPlan p) {
                                             ? platform::refusalAccepts(m.txtDatarate)
                                             : QString();
         rateTaken = m.applyDataRate(p.panel);
+        if (!rateTaken)
+            r.skip(calc::keys::BaudRate, m.dataRateRefusal(*p.panel.rate).value_or(QString()));
         if (!refusedOnTheWay.isEmpty() && p.panel.rate && rateTaken &&
             !platform::isMarkedRefused(m.txtDatarate))
             std::erase_if(said, [&refusedOnTheWay](const platform::Message& message) {
@@ -198,8 +201,6 @@ void applyPlan(PellionApp& app, calc::KeyReader& r, calc::SettingsPlan p) {
             });
     }
     app.show(said);
-    if (!rateTaken)
-        r.skip(calc::keys::BaudRate);
     // The clocks the new crystal left to the file's scheme and rate, when neither came in.
     if (clocksToPlan && !p.panel.scheme && !(p.panel.rate && rateTaken))
         m.txtDatarate_Change();

@@ -72,7 +72,7 @@ void planSynthesizer(KeyReader& r, SettingsPlan& p) {
         if (*mode == QStringLiteral("Tx") || *mode == QStringLiteral("Rx"))
             p.panel.transmit = *mode == QStringLiteral("Tx");
         else
-            r.skip(keys::Mode);
+            r.skip(keys::Mode, QStringLiteral("not Tx or Rx"));
     }
 }
 
@@ -81,7 +81,7 @@ void planModulation(KeyReader& r, FrontPanelPlan& p, int currentModulation) {
     const std::optional<QString> name = r.text(keys::Modulation);
     const ModulationName* m = name ? findModulation(*name) : nullptr;
     if (name && !m)
-        r.skip(keys::Modulation);
+        r.skip(keys::Modulation, QStringLiteral("no modulation of this program"));
     if (m) {
         p.modulation = m->index;
         const bool single = m->singleDeviation;
@@ -147,7 +147,7 @@ void planSync(KeyReader& r, SettingsPlan& p) {
         if (word->size() >= 2 && v && *v <= MaxSyncWord)
             s.word = digits;
         else
-            r.skip(keys::SyncWord);
+            r.skip(keys::SyncWord, QStringLiteral("not \"0x\" and a word the field holds"));
     }
     s.length = r.index(keys::WordLength, 4);
     s.errors = r.inRange(keys::NumErrors, 0, 3);
@@ -165,7 +165,7 @@ void planAfc(KeyReader& r, SettingsPlan& p) {
     else if (status->compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
         a.on = false;
     else
-        r.skip(keys::AfcStatus);
+        r.skip(keys::AfcStatus, QStringLiteral("not True or False"));
     a.ki = r.index(keys::AfcKi, 16);
     a.kp = r.index(keys::AfcKp, 8);
     // The range is typed in steps of 0.5 kHz and saved as typed: read as a number, so that a

@@ -40,7 +40,7 @@ std::optional<int> KeyReader::integer(const Key& k) {
     }
     const platform::ProfileNumber n = platform::profileNumber(*t);
     if (n.value < -32768 || n.value > 32767)
-        return skip(k);
+        return skip(k, QStringLiteral("not a number from -32768 to 32767"));
     if (!standsAs(*t, n.value))
         readAs(k, platform::numberText(n.value));
     return n.value;
@@ -49,14 +49,14 @@ std::optional<int> KeyReader::integer(const Key& k) {
 std::optional<int> KeyReader::index(const Key& k, int count) {
     const std::optional<int> i = integer(k);
     if (i && (*i < 0 || *i >= count))
-        return skip(k);
+        return skip(k, QStringLiteral("not from 0 to %1").arg(count - 1));
     return i;
 }
 
 std::optional<int> KeyReader::inRange(const Key& k, int low, int high) {
     const std::optional<int> v = integer(k);
     if (v && (*v < low || *v > high))
-        return skip(k);
+        return skip(k, QStringLiteral("not from %1 to %2").arg(low).arg(high));
     return v;
 }
 
@@ -65,7 +65,7 @@ std::optional<QString> KeyReader::numberText(const Key& k, qsizetype maxLength) 
     if (!t)
         return std::nullopt;
     if (t->size() > maxLength || !platform::isNumeric(*t))
-        return skip(k);
+        return skip(k, QStringLiteral("not a number of at most %1 characters").arg(maxLength));
     return t;
 }
 

@@ -163,10 +163,13 @@ std::optional<int> evalkit::calc::KeyReader::position(const Key& k,
     const std::optional<int> v = integer(k);
     if (!v)
         return std::nullopt;
-    for (std::size_t i = 0; i < N; ++i)
+    QStringList taken;
+    for (std::size_t i = 0; i < N; ++i) {
         if (table[i] == *v)
             return static_cast<int>(i);
-    return skip(k);
+        taken << QString::number(table[i]);
+    }
+    return skip(k, QStringLiteral("not one of ") + taken.join(QStringLiteral(", ")));
 }
 
 template <class T>
@@ -178,7 +181,7 @@ evalkit::calc::KeyReader::number(const Key& k, const std::function<std::optional
     const std::optional<double> v = platform::textToNumber(*t);
     std::optional<T> result = v ? use(*v) : std::nullopt;
     if (!result)
-        skip(k);
+        skip(k, v ? QStringLiteral("out of range") : QStringLiteral("not a number"));
     return result;
 }
 
@@ -188,8 +191,11 @@ evalkit::calc::KeyReader::nameIndex(const Key& k, const std::array<const char16_
     const std::optional<QString> name = text(k);
     if (!name)
         return std::nullopt;
-    for (std::size_t i = 0; i < N; ++i)
+    QStringList known;
+    for (std::size_t i = 0; i < N; ++i) {
         if (*name == QString::fromUtf16(names[i]))
             return static_cast<int>(i);
-    return skip(k);
+        known << QString::fromUtf16(names[i]);
+    }
+    return skip(k, QStringLiteral("not one of ") + known.join(QStringLiteral(", ")));
 }

@@ -114,7 +114,7 @@ void planSync(KeyReader& r, SettingsPlan& p) {
         if (evalkit::calc::syncWordValue(*word, SyncWordPrefix))
             s.word = *word;
         else
-            r.skip(keys::SyncWord);
+            r.skip(keys::SyncWord, QStringLiteral("not \"0x\" and a word the field holds"));
     }
     s.length = r.index(keys::WordLength, 4);
     s.errors = r.inRange(keys::NumErrors, 0, 3);

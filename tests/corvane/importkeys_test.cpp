@@ -95,8 +95,10 @@ TEST_F(Settings, ModulationNames) {
             // A name the table does not hold means no modulation setting, and is named; an
             // empty one names none.
             if (*c.name)
-                EXPECT_EQ(messageTexts(), std::vector<QString>{evaltest::skippedMessage(
-                                              path, QStringLiteral("[Phy] Modulation"))});
+                EXPECT_EQ(
+                    messageTexts(),
+                    std::vector<QString>{evaltest::skippedMessage(
+                        path, QStringLiteral("[Phy] Modulation (no modulation of this program)"))});
             else
                 EXPECT_TRUE(messageTexts().empty()) << messages().toStdString();
         }

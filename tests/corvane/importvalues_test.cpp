@@ -18,10 +18,16 @@ TEST_F(Settings, UnusableValuesAreSkippedAndNamedTheRestIsApplied) {
     // A list index of -1 (IF_BW) is no choice, and named too; "12abc" is taken as 12 and said.
     EXPECT_EQ(box.text, evaltest::summaryMessage(
                             fixture("garbled.txt"),
-                            QStringLiteral("[VCO] VCODivider, [VCO] VCOBias, [Phy] BaudRate, "
-                                           "[Phy] PABias, [Rx] IF_BW, [Rx] Demod, [Sync] SyncWord, "
-                                           "[Sync] NumErrors, [AFC] Status, [AFC] KP, [AFC] Range, "
-                                           "[IF_Filter] Upper, [AGC] Low, [AGC] FilterGain"),
+                            QStringLiteral("[VCO] VCODivider (not a number), [VCO] VCOBias (not "
+                                           "from 0 to 15), [Phy] BaudRate (not a number), [Phy] "
+                                           "PABias (not from 0 to 3), [Rx] IF_BW (not from 0 to "
+                                           "2), [Rx] Demod (not from 0 to 3), [Sync] SyncWord "
+                                           "(not \"0x\" and a word the field holds), [Sync] "
+                                           "NumErrors (not from 0 to 3), [AFC] Status (not True "
+                                           "or False), [AFC] KP (not from 0 to 7), [AFC] Range "
+                                           "(out of range), [IF_Filter] Upper (not from 1 to "
+                                           "255), [AGC] Low (not from 0 to 63), [AGC] FilterGain "
+                                           "(not from 0 to 2)"),
                             QStringLiteral("[Tx] PALevel=12abc as 12"), {}));
     EXPECT_EQ(box.title, services.messages.defaultTitle());
 
@@ -84,7 +90,9 @@ TEST_F(Settings, AHostileFileSaysWhatItDidNotTakeAsWritten) {
     ImportSettings(*app, path);
     EXPECT_EQ(messageTexts(),
               std::vector<QString>{evaltest::summaryMessage(
-                  path, QStringLiteral("[Phy] Mode, [Rx] Demod, [AFC] KP, [IF_Filter] Lower"),
+                  path,
+                  QStringLiteral("[Phy] Mode (not Tx or Rx), [Rx] Demod (not from 0 to 3), [AFC] "
+                                 "KP (not from 0 to 7), [IF_Filter] Lower (not from 1 to 255)"),
                   QStringLiteral("[VCO] VCODivider=7 as 2, [IF_Filter] Upper=1e308 as 1"), {})});
     frmIFCal& cal = app->frmIFCal();
     EXPECT_EQ(cal.upperTone->text(), QStringLiteral("1"));

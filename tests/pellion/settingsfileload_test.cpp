@@ -76,9 +76,11 @@ TEST_F(Settings, UnusableValuesAreNamedOnceAndTheRestApplies) {
     EXPECT_EQ(messageTexts()[0],
               evaltest::summaryMessage(
                   fixture("garbled.txt"),
-                  QStringLiteral("[PLL] RefDivider, [VCO] VCOBias, [Tx] PALevel, "
-                                 "[Phy] BaudRate, [Rx] IF_BW, [Sync] SyncWord, "
-                                 "[Sync] NumErrors"),
+                  QStringLiteral("[PLL] RefDivider (not from 0 to 7), [VCO] VCOBias (not from 0 "
+                                 "to 15), [Tx] PALevel (not from 0 to 63), [Phy] BaudRate (not a "
+                                 "number), [Rx] IF_BW (not from 0 to 2), [Sync] SyncWord (not "
+                                 "\"0x\" and a word the field holds), [Sync] NumErrors (not from "
+                                 "0 to 3)"),
                   QStringLiteral("[PLL] IcpIndex=2.5 as 2, [VCO] VCODivider=maybe as False, "
                                  "[Rx] LNA_MODE=x as 0"),
                   {}));

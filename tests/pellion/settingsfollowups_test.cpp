@@ -229,14 +229,16 @@ TEST_F(FollowUps, AGaussianPlanLeftOutLeavesTheSchemeInForceToFollowTheSynthesiz
                                                 "[Phy] BaudRate");
     {
         SCOPED_TRACE("the deviation in force is 20 kHz");
-        importNaming(file,
-                     QStringLiteral("[Phy] INDEX_COUNTER, [VCO] Lext (Deviation count of 546 is "
-                                    "above the maximum of 511. Please lower the deviation), [VCO] "
-                                    "VCODivider, [Tx] Frequency, [PLL] CrystalFreq, [PLL] "
-                                    "RefDivider, [Phy] Modulation (Data rate of 691.200 kbit/s is "
-                                    "above the maximum of 201.4 kbit/s. Please raise the Divider "
-                                    "Number or the Index Counter), ") +
-                         gaussianKeys);
+        importNaming(
+            file,
+            QStringLiteral(
+                "[Phy] INDEX_COUNTER (not from 0 to 3), [VCO] Lext (Deviation count of 546 is "
+                "above the maximum of 511. Please lower the deviation), [VCO] "
+                "VCODivider, [Tx] Frequency, [PLL] CrystalFreq, [PLL] "
+                "RefDivider, [Phy] Modulation (Data rate of 691.200 kbit/s is "
+                "above the maximum of 201.4 kbit/s. Please raise the Divider "
+                "Number or the Index Counter), ") +
+                gaussianKeys);
         EXPECT_FALSE(m->chkInductor->isChecked());
         EXPECT_EQ(m->cmbModulation->currentText(), QStringLiteral("FSK"));
         EXPECT_EQ(m->Lblfskdev->text(), QStringLiteral("20.250"));
@@ -247,11 +249,13 @@ TEST_F(FollowUps, AGaussianPlanLeftOutLeavesTheSchemeInForceToFollowTheSynthesiz
     {
         SCOPED_TRACE("the deviation in force is 5 kHz");
         evaltest::enterInto(m->TxtFSKdev, QStringLiteral("5"));
-        importNaming(file,
-                     QStringLiteral("[Phy] INDEX_COUNTER, [Phy] Modulation (Discriminator setting "
-                                    "of 14332 is above the maximum of 1023. Please raise the "
-                                    "deviation), ") +
-                         gaussianKeys);
+        importNaming(
+            file,
+            QStringLiteral(
+                "[Phy] INDEX_COUNTER (not from 0 to 3), [Phy] Modulation (Discriminator setting "
+                "of 14332 is above the maximum of 1023. Please raise the "
+                "deviation), ") +
+                gaussianKeys);
         EXPECT_TRUE(m->chkInductor->isChecked());
         EXPECT_EQ(m->lblpfd_freq->text(), QStringLiteral("1.20000MHz"));
         EXPECT_EQ(m->cmbModulation->currentText(), QStringLiteral("FSK"));

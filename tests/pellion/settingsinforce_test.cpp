@@ -194,7 +194,8 @@ TEST_F(InForce, AListWithoutAChoiceIsSavedAsItsFieldHoldsIt) {
     ImportSettings(*app, older);
     EXPECT_EQ(messageTexts(),
               std::vector<QString>{evaltest::skippedMessage(
-                  older, QStringLiteral("[Rx] IF_BW, [Rx] MIXER_LINEARITY, [Sync] Wordlength"))});
+                  older, QStringLiteral("[Rx] IF_BW (not from 0 to 2), [Rx] MIXER_LINEARITY (not "
+                                        "from 0 to 1), [Sync] Wordlength (not from 0 to 3)"))});
     EXPECT_EQ(m->cmbIFBW->currentIndex(), 2);
     EXPECT_EQ(f().IFFilterBandwidthField, 2 * bit(22));
     EXPECT_EQ(f().SyncWordLengthField, 3 << 4);

@@ -88,10 +88,12 @@ TEST_F(PlansWhole, AGaussianPlanThatIsRefusedLeavesTheSchemeAsItIs) {
          QStringLiteral("PLL/IcpIndex=2"), QStringLiteral("Rx/IF_BW=1")});
     ImportSettings(*app, path);
     expectNamedWithReason(
-        path, QStringLiteral("[Phy] INDEX_COUNTER, [Phy] Modulation (Data rate of 691.200 kbit/s "
-                             "is above the maximum of 201.4 kbit/s. Please raise the Divider "
-                             "Number or the Index Counter), [Phy] DIVIDER_FACTOR, "
-                             "[Phy] GFSK_MOD_CONTROL, [Phy] BaudRate"));
+        path,
+        QStringLiteral(
+            "[Phy] INDEX_COUNTER (not from 0 to 3), [Phy] Modulation (Data rate of 691.200 kbit/s "
+            "is above the maximum of 201.4 kbit/s. Please raise the Divider "
+            "Number or the Index Counter), [Phy] DIVIDER_FACTOR, "
+            "[Phy] GFSK_MOD_CONTROL, [Phy] BaudRate"));
     EXPECT_EQ(synthesizerAndModulation(), before);
     EXPECT_EQ(f().TxDeviationField, 30 << 15);
     EXPECT_EQ(m->Lblfskdev->text(), QStringLiteral("20.250"));

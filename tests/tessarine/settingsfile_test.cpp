@@ -263,9 +263,12 @@ TEST_F(Settings, GarbledMissingAndOutOfRangeKeysAreNamedOnceAndTheRestApplies) {
     ASSERT_EQ(messageTexts().size(), 1u);
     EXPECT_EQ(messageTexts()[0],
               evaltest::summaryMessage(path,
-                                       QStringLiteral("[PLL] RefDoubler, [VCO] VCODivider, "
-                                                      "[Phy] Deviation_kHz, [Tx] PALevel, "
-                                                      "[Other] PA_BIAS, [Other] MUX_OUT"),
+                                       QStringLiteral("[PLL] RefDoubler (not from 0 to 1), "
+                                                      "[VCO] VCODivider (not one of 1, 2, 4, "
+                                                      "8), [Phy] Deviation_kHz (not a number), "
+                                                      "[Tx] PALevel (not from 0 to 63), [Other] "
+                                                      "PA_BIAS (not from 0 to 7), [Other] "
+                                                      "MUX_OUT (not from 0 to 15)"),
                                        QStringLiteral("[Other] VCO_BIAS=banana as 0"),
                                        QStringLiteral("[PLL] Prescaler, [Other] DATA_INVERT")));
     // Applied: the frequency, the charge pump, VCO adjust, clock-out and lock detect; number

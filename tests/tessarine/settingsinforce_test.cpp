@@ -104,11 +104,13 @@ TEST_F(InForce, WhatIsNotTakenAsWrittenIsNamed) {
     ImportSettings(*app, path);
     // Nor are the settings of that scheme, which are named with the reason.
     const QString why = QStringLiteral(" (the modulation scheme is not known)");
-    EXPECT_EQ(messageTexts(), std::vector<QString>{evaltest::skippedMessage(
-                                  path, QStringLiteral("[Phy] Modulation, [Phy] INDEX_COUNTER") +
-                                            why + QStringLiteral(", [Phy] DIVIDER_FACTOR") + why +
-                                            QStringLiteral(", [Phy] GFSK_MOD_CONTROL") + why +
-                                            QStringLiteral(", [Tx] PALevel") + why)});
+    EXPECT_EQ(messageTexts(),
+              std::vector<QString>{evaltest::skippedMessage(
+                  path, QStringLiteral("[Phy] Modulation (not one of FSK, GFSK, ASK, OOK, "
+                                       "GOOK), [Phy] INDEX_COUNTER") +
+                            why + QStringLiteral(", [Phy] DIVIDER_FACTOR") + why +
+                            QStringLiteral(", [Phy] GFSK_MOD_CONTROL") + why +
+                            QStringLiteral(", [Tx] PALevel") + why)});
     EXPECT_EQ(m->cmbModulation->currentIndex(), calc::AskItem);
     EXPECT_EQ(word(2), modulation);
 }

@@ -106,7 +106,8 @@ TEST(KeyReader, NamesAndTheSummary) {
     EXPECT_EQ(r.inRange(Key{u"S", u"m"}, 0, 3), std::nullopt); // read as 9, then left out
     EXPECT_EQ(r.integer(Key{u"S", u"gone"}), 0);
     r.readAs(Key{u"S", u"n"}, QStringLiteral("5")); // the last reading counts
-    // A reason is said beside its key, once, however often the key is left out.
+    // A reason is said beside its key, once, however often the key is left out; a value the
+    // reader refuses has its own (what the key takes), which a later reason replaces.
     r.skip(Key{u"S", u"m"}, QStringLiteral("no such band"));
     r.skip(Key{u"S", u"m"});
     EXPECT_EQ(r.skipped(), (QStringList{QStringLiteral("[S] k"), QStringLiteral("[S] m")}));
@@ -114,7 +115,8 @@ TEST(KeyReader, NamesAndTheSummary) {
         r.summary(QStringLiteral("f.txt")),
         QStringLiteral(
             "These settings in f.txt could not be used and were left as they "
-            "were: [S] k, [S] m (no such band)\nThese settings in f.txt were not taken as they "
+            "were: [S] k (not one of FSK, GFSK), [S] m (no such band)\nThese settings in f.txt "
+            "were not taken as they "
             "are written: [S] n=4x as 5\nThese settings are missing from f.txt "
             "and were read as 0: [S] gone"));
     const platform::ProfileDocument clean = document("[S]\r\nk=1\r\n");
