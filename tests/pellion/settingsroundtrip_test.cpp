@@ -1,10 +1,12 @@
 // Every set-up the user can make and save loads back, in a fresh start, to the same words, the
 // same read-outs and the same front-panel controls: FSK, GFSK, ASK, OOK and GOOK, either
 // inductor, the divide-by-2, other crystals, deviations and data rates.
+#include "../support/controlsstate.h"
 #include "../support/userinput.h"
 #include "settingsfilefixture.h"
 
 #include <QGroupBox>
+#include <QToolButton>
 #include <functional>
 
 using namespace pellion;
@@ -255,5 +257,136 @@ TEST_F(RoundTrip, AGaussianSetUpLoadsBackOverASchemeOfTheOtherDemodulator) {
         o.mnuOpen->trigger();
         EXPECT_EQ(other.services.messages.texts(), std::vector<QString>{});
         EXPECT_EQ(shownState(*other.app), shownState(*app));
+    }
+}
+
+// The windows a file sets or whose fields it changes show, when opened after the reload, what
+// they showed in the saving program: the synthesizer window (its boxes by the number they hold:
+// a window loaded afresh shows six decimals, one the import calculated its own form), the bias,
+// sync-word, AFC and Gaussian windows, each opened with its button; loaded in a fresh start and
+// over another set-up through the File menu.
+TEST_F(RoundTrip, TheWindowsAFileSetsShowTheSameAfterReload) {
+    const auto windows = [](PellionApp& a) {
+        Main& p = a.main();
+        QStringList s = panelState(a);
+        const auto look = [&s](const char* name, QAbstractButton* opener, QWidget& w,
+                               QAbstractButton* back) {
+            opener->click();
+            for (const QString& e : evaltest::controlsState(&w))
+                s << QLatin1String(name) + QLatin1Char(':') + e;
+            back->click();
+        };
+        synthform& synth = a.synthform();
+        p.cmdSynthform->click();
+        for (QLineEdit* box : {synth.txtVCOout1, synth.txtpfd1, synth.TxtCrystal1})
+            s << box->objectName() + QString::number(box->text().toDouble(), 'f', 5);
+        s << QStringLiteral("lblVCOdiv2=%1 %2")
+                 .arg(synth.lblVCOdiv2->isOn())
+                 .arg(synth.lblVCOdiv2->isEnabled());
+        synth.returnToPanel->click();
+        look("bias", p.cmdAdvanced, a.biasWindow(), a.biasWindow().returnToPanel);
+        look("swd", p.syncWordStatus, a.frmSWD(), a.frmSWD().return_);
+        look("afc", p.afcStatus, a.frmAFC(), a.frmAFC().returnToPanel);
+        a.showModal(&a.frmGFSK());
+        for (const QString& e : evaltest::controlsState(&a.frmGFSK()))
+            s << QStringLiteral("gfsk:") + e;
+        a.frmGFSK().hide();
+        return s;
+    };
+    const auto swd = [](RoundTrip& t, int mode, int length, const char* word, const char* errors) {
+        t.m->syncWordStatus->click();
+        evalkit::frmSWD& w = t.app->frmSWD();
+        evaltest::chooseItem(w.detectionMode, mode);
+        evaltest::chooseItem(w.wordLength, length);
+        t.enter(w.syncWordPattern, word);
+        t.enter(w.txtErrors, errors);
+        w.return_->click();
+    };
+    const auto bias = [](RoundTrip& t, int vcoBias, int vcoAdjust, int mixer) {
+        t.m->cmdAdvanced->click();
+        evalkit::BiasWindow& b = t.app->biasWindow();
+        b.HScrVCObias->setValue(vcoBias);
+        b.HScrVCOAdjust->setValue(vcoAdjust);
+        evaltest::chooseItem(b.cmbMixerLinearity, mixer);
+        b.returnToPanel->click();
+    };
+    const auto stepsDown = [](RoundTrip& t, int steps) {
+        t.m->cmdSynthform->click();
+        for (int i = 0; i < steps; ++i)
+            t.app->synthform().cmdfdown->click();
+        t.app->synthform().returnToPanel->click();
+    };
+    struct Case {
+        const char* name;
+        std::function<void(RoundTrip&)> setUp;
+    };
+    const Case cases[] = {
+        // Three steps down from a fraction of 1 cross the whole N below.
+        {"past-whole-n",
+         [&](RoundTrip& t) {
+             t.synthesizer("862.618");
+             stepsDown(t, 3);
+         }},
+        {"external-divide-by-2-steps",
+         [&](RoundTrip& t) {
+             t.externalInductor();
+             t.synthesizer("431.3089", nullptr, nullptr, true);
+             stepsDown(t, 4);
+             evaltest::chooseItem(t.m->Chgpumpvalue, 1);
+         }},
+        {"bias-and-band",
+         [&](RoundTrip& t) {
+             t.synthesizer("433.92");
+             bias(t, 15, 3, 1);
+         }},
+        {"sync-word",
+         [&](RoundTrip& t) {
+             swd(t, 1, 2, "0xbeef", "2");
+         }},
+        {"sync-word-lock",
+         [&](RoundTrip& t) {
+             swd(t, 2, 3, "0x123456", "3");
+         }},
+        {"crystal-ook",
+         [&](RoundTrip& t) {
+             t.synthesizer("915", "7.3728", "14.7456");
+             evaltest::chooseItem(t.m->cmbModulation, Ook);
+             evaltest::chooseItem(t.m->cmbIFBW, 2);
+             bias(t, 4, 0, 1);
+         }},
+        {"gfsk-crystal",
+         [&](RoundTrip& t) {
+             t.synthesizer("868.3", "7.3728", "14.7456");
+             t.gaussian(Gfsk, 4, 1, "12");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startAfresh();
+        c.setUp(*this);
+        ASSERT_TRUE(messageTexts().empty()) << messageTexts().front().toStdString();
+        const QString path = temp(QString::fromLatin1(c.name) + QStringLiteral(".txt"));
+        ExportSettings(*app, path);
+        const QStringList here = windows(*app);
+
+        OtherProgram fresh;
+        fresh.app->start({QLatin1Char('"') + path + QLatin1Char('"')});
+        EXPECT_EQ(fresh.services.messages.texts(), std::vector<QString>{});
+        EXPECT_EQ(windows(*fresh.app), here);
+
+        // Over a set-up of other windows (its own bias and sync word, another channel).
+        OtherProgram over;
+        over.app->start();
+        over.app->synthform().txtVCOout1->setText(QStringLiteral("915"));
+        over.app->synthform().CmdCalculate_Click();
+        over.app->synthform().returnToPanel_Click();
+        over.app->biasWindow().HScrVCObias->setValue(7);
+        over.app->biasWindow().HScrVCOAdjust->setValue(2);
+        over.app->frmSWD().wordLength->setCurrentIndex(1);
+        over.services.messages.clear();
+        over.services.files.answers.push_back(path);
+        over.app->main().mnuOpen->trigger();
+        EXPECT_EQ(over.services.messages.texts(), std::vector<QString>{});
+        EXPECT_EQ(windows(*over.app), here);
     }
 }
