@@ -21,9 +21,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
-#include <optional>
-#include <vector>
-
 namespace corvane {
 
 namespace {
@@ -309,10 +306,7 @@ void Main::transmitChosen() {
     // The deviation and rate in force again. When a settings import chooses transmit, they are
     // replaced by the file's, which the import plans at its end and then says what they make of
     // the set-up: what is said of these here is not the import's to say.
-    std::vector<platform::Message> replaced;
-    std::optional<platform::MessageService::Hold> hold;
-    if (directionFromFile_)
-        hold.emplace(app_.messages(), replaced);
+    const platform::MessageService::Drop replaced(app_.messages(), directionFromFile_);
     TxtFSKdev_Change();
 }
 

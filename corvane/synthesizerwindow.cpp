@@ -17,9 +17,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <optional>
-#include <vector>
-
 namespace corvane {
 
 namespace {
@@ -256,10 +253,7 @@ void synthform::returnToPanel_Click() {
     // In a settings import (a new direction plans the synthesizer again) the deviation and the
     // rate planned here are those in force before the file's own, which the import plans at its
     // end and then says what they make of the set-up: what is said here is not the import's.
-    std::vector<platform::Message> replaced;
-    std::optional<platform::MessageService::Hold> hold;
-    if (importing_)
-        hold.emplace(app_.messages(), replaced);
+    const platform::MessageService::Drop replaced(app_.messages(), importing_.has_value());
     unload();
     app_.main().TxtFSKdev_Change();
     app_.UpdateAllRegisterLabels();

@@ -1,5 +1,6 @@
 #include "evalkit/settingsfile.h"
 
+#include "evalkit/calc/synthplan.h"
 #include "evalkit/fieldref.h"
 #include "evalkit/fileerrors.h"
 #include "evalkit/programcontext.h"
@@ -55,10 +56,6 @@ void reportImport(ProgramContext& app, const QString& path, const calc::KeyReade
         return;
     app.messages().say({texts.join(QStringLiteral("\n\n")), icon, std::nullopt, beep});
 }
-
-// What the synthesizer calculation says when it replaces an entry.
-const QString InvalidCrystalText = QStringLiteral("Invalid Crystal Frequency");
-const QString NotAMultipleText = QStringLiteral("Crystal frequency should be an integer multiple");
 
 } // namespace
 
@@ -199,7 +196,7 @@ std::optional<EntriesCorrected> entriesCorrected(const SynthesizerImport& import
         return std::nullopt;
     // The calculation's own words for a crystal or PFD it replaced.
     for (const platform::Message& m : said) {
-        if (m.text == InvalidCrystalText || m.text.startsWith(NotAMultipleText))
+        if (m.text == calc::InvalidCrystalText || m.text == calc::NotMultipleText)
             return EntriesCorrected{std::move(keys), m};
     }
     return EntriesCorrected{

@@ -21,9 +21,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
-#include <functional>
-
 #include <algorithm>
+#include <functional>
 
 namespace pellion {
 
@@ -192,14 +191,11 @@ void Main::takeSchemeDemodulator(bool ask, bool quietly) {
     // follow, and the whole was checked before.
     const bool outer = demodFromModulation_;
     demodFromModulation_ = true;
-    if (ask) {
-        f.DemodTypeField = calc::DemodAsk;
+    const calc::SchemeDemodulator d = calc::schemeDemodulator(ask);
+    f.DemodTypeField = d.DemodTypeField;
+    if (ask)
         f.KParityBit29Field = 0;
-        cmbDemod->setCurrentIndex(calc::DemodListAsk);
-    } else {
-        f.DemodTypeField = calc::DemodCorrelator;
-        cmbDemod->setCurrentIndex(calc::DemodListCorrelator);
-    }
+    cmbDemod->setCurrentIndex(d.cmbDemodIndex);
     demodFromModulation_ = outer;
 }
 
@@ -271,8 +267,7 @@ std::optional<platform::Message> Main::modulationRefusal(int16_t scheme, bool as
     const auto& f = app_.f();
     const auto& w = app_.w();
     calc::DataRateInputs rate = dataRateInputs();
-    rate.DemodTypeField = ask ? calc::DemodAsk : calc::DemodCorrelator;
-    rate.cmbDemodIndex = ask ? calc::DemodListAsk : calc::DemodListCorrelator;
+    calc::useSchemeDemodulator(rate, ask);
     // FSK plans its deviation first, and the rate with the deviation that gives.
     if (scheme == calc::ModulationFsk) {
         const calc::DeviationResult d =

@@ -152,9 +152,7 @@ frmGFSK::settingsRefusal(PellionApp& app, const calc::GaussianPlan& p,
     // the calculation.
     calc::GfskFollowUps followUps = followUpsOf(app);
     followUps.deviation.ModulationSchemeField = ModulationSchemeField;
-    const bool ask = ModulationSchemeField == calc::ModulationGook;
-    followUps.rate.DemodTypeField = ask ? calc::DemodAsk : calc::DemodCorrelator;
-    followUps.rate.cmbDemodIndex = ask ? calc::DemodListAsk : calc::DemodListCorrelator;
+    calc::useSchemeDemodulator(followUps.rate, ModulationSchemeField == calc::ModulationGook);
     followUps.deviation.DemodTypeField = followUps.rate.DemodTypeField;
     const synthform::PlannedClocks clocks =
         app.synthform().clocksAfter(synthesizer.value_or(calc::SynthResult{}),

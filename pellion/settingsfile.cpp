@@ -15,7 +15,7 @@
 
 #include <QCheckBox>
 
-#include <algorithm>
+#include <vector>
 
 namespace pellion {
 
@@ -45,9 +45,7 @@ FollowingSetUp followingSetUp(PellionApp& app, const calc::FrontPanelPlan& p, bo
     if (p.scheme) {
         next.ModulationSchemeField =
             static_cast<int16_t>(calc::SchemeCodes[size_t(*p.scheme)] * bit(6));
-        const bool ask = calc::isAskScheme(*p.scheme);
-        next.rate.DemodTypeField = ask ? calc::DemodAsk : calc::DemodCorrelator;
-        next.rate.cmbDemodIndex = ask ? calc::DemodListAsk : calc::DemodListCorrelator;
+        calc::useSchemeDemodulator(next.rate, calc::isAskScheme(*p.scheme));
         if (entries && *p.scheme == calc::FskScheme && p.deviation)
             next.deviation = numberText(*p.deviation);
     }
@@ -73,29 +71,23 @@ bool synthesizerTakes(PellionApp& app, calc::KeyReader& r, const calc::SettingsP
         app.synthform().settingsRefusal(p.synthesizer, p.panel.externalInductor, next);
     if (!refusal)
         return true;
-    // An entry the calculation would have replaced comes first, with the words that say so.
+    // An entry the calculation would have replaced comes first, with the words that say so
+    // (the reader notes a key named twice once, with its first reason).
     std::vector<calc::Key> named = refusal->corrected;
-    const auto name = [&named](const calc::Key& k) {
-        const auto same = [&k](const calc::Key& n) {
-            return n.sectionName() == k.sectionName() && n.keyName() == k.keyName();
-        };
-        if (std::none_of(named.begin(), named.end(), same))
-            named.push_back(k);
-    };
     if (p.panel.externalInductor &&
         *p.panel.externalInductor != app.main().chkInductor->isChecked())
-        name(calc::keys::Lext);
+        named.push_back(calc::keys::Lext);
     if (p.synthesizer.divideBy2 && *p.synthesizer.divideBy2 != (app.f().VcoDiv2Field != 0))
-        name(calc::keys::VcoDivider);
+        named.push_back(calc::keys::VcoDivider);
     const evalkit::calc::SynthesizerEntries& e = p.synthesizer.entries;
     if (e.rf)
-        name(e.keys.frequency);
+        named.push_back(e.keys.frequency);
     if (e.crystal)
-        name(e.keys.crystal);
+        named.push_back(e.keys.crystal);
     if (e.refDivider)
-        name(e.keys.refDivider);
+        named.push_back(e.keys.refDivider);
     if (named.empty())
-        name(e.keys.frequency);
+        named.push_back(e.keys.frequency);
     r.skip(named.front(), refusal->why);
     for (size_t i = 1; i < named.size(); ++i)
         r.skip(named[i]);
@@ -173,7 +165,7 @@ void applyPlan(PellionApp& app, calc::KeyReader& r, calc::SettingsPlan p) {
                m.deviationRefusal(numberText(*p.panel.deviation)).value_or(QString()));
     // The Gaussian plan as the synthesizer was checked with it, when that was taken: the
     // receiver clocks of a new crystal may wait for the file's rate.
-    if (!gaussianTakes(r, p, synthesizer && planned ? gaussianWithPlan : gaussianRefusal(app, p))) {
+    if (!gaussianTakes(r, p, synthesizer ? gaussianWithPlan : gaussianRefusal(app, p))) {
         // The PA level still goes in: every scheme's bar holds the one level.
         p.panel.scheme.reset();
         p.panel.rate.reset();

@@ -71,6 +71,11 @@ MessageService::Hold::~Hold() {
     service_.held_ = outer_;
 }
 
+MessageService::Drop::Drop(MessageService& service, bool dropping) {
+    if (dropping)
+        hold_.emplace(service, dropped_);
+}
+
 void QtMessageService::beep() {
     QApplication::beep();
 }

@@ -53,6 +53,19 @@ public:
     };
     bool holding() const { return held_ != nullptr; }
 
+    // While it lives, and only when `dropping`, the notices said are dropped: a plan that runs
+    // on the way to values about to replace its own (a settings import) has nothing to say.
+    class Drop {
+    public:
+        Drop(MessageService& service, bool dropping);
+        Drop(const Drop&) = delete;
+        Drop& operator=(const Drop&) = delete;
+
+    private:
+        std::vector<Message> dropped_; // outlives the hold that fills it
+        std::optional<Hold> hold_;
+    };
+
     // A new action of the user's begins (a click, a key, a shortcut). Within one action each
     // notice is said at most once: a plan that runs twice for one choice warns once.
     void newAction() { saidInAction_.clear(); }

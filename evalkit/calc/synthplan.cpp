@@ -72,7 +72,7 @@ ReferencePlan planReference(float crystalMHz, double pfdMHz, const DividerLimits
     ReferencePlan plan{crystalMHz, pfdMHz, 0, false};
     // Crystal check.
     if (plan.crystalMHz > 40 || platform::toSingle(plan.pfdMHz) > plan.crystalMHz) {
-        messages.push_back(synthWarning(QStringLiteral("Invalid Crystal Frequency")));
+        messages.push_back(synthWarning(InvalidCrystalText));
         plan.crystalMHz = platform::toSingle(plan.pfdMHz);
     }
     // R, refused when it does not fit its field.
@@ -86,9 +86,7 @@ ReferencePlan planReference(float crystalMHz, double pfdMHz, const DividerLimits
     // Multiple check.
     const float perR = plan.crystalMHz / static_cast<float>(plan.rDivider);
     if (std::abs(plan.pfdMHz - double{perR}) > 0.001) {
-        messages.push_back(
-            {QStringLiteral("Crystal frequency should be an integer multiple of PFD "),
-             MsgIcon::Exclamation, std::nullopt, false});
+        messages.push_back({NotMultipleText, MsgIcon::Exclamation, std::nullopt, false});
         plan.pfdMHz = perR;
     }
     return plan;

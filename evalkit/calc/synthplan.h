@@ -42,6 +42,12 @@ struct ReferencePlan {
     bool refused = false; // R does not fit its field: nothing of the plan may be kept
 };
 
+// What the plan says when it replaces an entry: a crystal it cannot use, a PFD that is no
+// whole part of the crystal.
+inline const QString InvalidCrystalText = QStringLiteral("Invalid Crystal Frequency");
+inline const QString NotMultipleText =
+    QStringLiteral("Crystal frequency should be an integer multiple of PFD ");
+
 // The reference side of the plan, in order: a crystal above 40 MHz or below the PFD is
 // replaced by the PFD ("Invalid Crystal Frequency"); R := crystal / PFD rounded, refused
 // outside 1..maxR; a PFD more than 1 kHz away from crystal / R becomes crystal / R (computed

@@ -38,6 +38,23 @@ struct DataRateInputs {
     QString lblRxCLK;       // the caption before the plan: the jitter check compares with it
 };
 
+// The demodulator a scheme takes: the ASK one for the ASK schemes, the correlator for the
+// others; as its field holds it and as its list shows it.
+struct SchemeDemodulator {
+    int16_t DemodTypeField;
+    int cmbDemodIndex;
+};
+inline SchemeDemodulator schemeDemodulator(bool ask) {
+    return ask ? SchemeDemodulator{DemodAsk, DemodListAsk}
+               : SchemeDemodulator{DemodCorrelator, DemodListCorrelator};
+}
+// The data-rate plan's inputs with the demodulator of an ASK scheme (`ask`) or of another.
+inline void useSchemeDemodulator(DataRateInputs& in, bool ask) {
+    const SchemeDemodulator d = schemeDemodulator(ask);
+    in.DemodTypeField = d.DemodTypeField;
+    in.cmbDemodIndex = d.cmbDemodIndex;
+}
+
 // On the box while the crystal gives no receiver clocks to plan with.
 inline const QString NoReceiverClocksText =
     QStringLiteral("Data rate in kbit/s: the crystal frequency gives no receiver clocks");

@@ -6,6 +6,7 @@
 // Pure: the synthesizer window gathers its boxes and the values it needs into the inputs,
 // calls one entry point, applies the result to its controls, the field store and the working
 // values, and shows the messages in order. An empty optional means "leave as it is".
+#include "evalkit/calc/synthplan.h"
 #include "evalkit/calc/synthshown.h"
 #include "platform/core/message.h"
 
@@ -31,9 +32,8 @@ inline constexpr double LowPfdMHz = 3.625;
 inline constexpr double LowPfdMHzPrescaler89 = 1.812;
 
 inline const QString WarningTitle = QStringLiteral("Warning");
-inline const QString InvalidCrystalText = QStringLiteral("Invalid Crystal Frequency");
-inline const QString NotMultipleText =
-    QStringLiteral("Crystal frequency should be an integer multiple of PFD ");
+using evalkit::calc::InvalidCrystalText;
+using evalkit::calc::NotMultipleText;
 inline const QString PfdTooLowText =
     QStringLiteral("PFD frequency too low to acheive lock (Nmax = 256) !");
 

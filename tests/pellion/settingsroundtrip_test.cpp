@@ -81,6 +81,16 @@ struct RoundTrip : Settings {
         evaltest::enterInto(box, QString::fromLatin1(text));
     }
 
+    // A set-up made from a fresh start without a message, saved: the file.
+    QString saveSetUp(const std::function<void(RoundTrip&)>& setUp, const char* name) {
+        startAfresh();
+        setUp(*this);
+        EXPECT_TRUE(messageTexts().empty()) << messageTexts().front().toStdString();
+        const QString path = temp(QString::fromLatin1(name) + QStringLiteral(".txt"));
+        ExportSettings(*app, path);
+        return path;
+    }
+
     // Saves, starts another run with the file on its command line and compares.
     void expectSameAfterReload(const QString& name) {
         const QString path = temp(name);
@@ -242,11 +252,7 @@ TEST_F(RoundTrip, AGaussianSetUpLoadsBackOverASchemeOfTheOtherDemodulator) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        startAfresh();
-        c.setUp(*this);
-        ASSERT_TRUE(messageTexts().empty()) << messageTexts().front().toStdString();
-        const QString path = temp(QString::fromLatin1(c.name) + QStringLiteral(".txt"));
-        ExportSettings(*app, path);
+        const QString path = saveSetUp(c.setUp, c.name);
 
         OtherProgram other;
         Main& o = other.app->start();
@@ -362,11 +368,7 @@ TEST_F(RoundTrip, TheWindowsAFileSetsShowTheSameAfterReload) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        startAfresh();
-        c.setUp(*this);
-        ASSERT_TRUE(messageTexts().empty()) << messageTexts().front().toStdString();
-        const QString path = temp(QString::fromLatin1(c.name) + QStringLiteral(".txt"));
-        ExportSettings(*app, path);
+        const QString path = saveSetUp(c.setUp, c.name);
         const QStringList here = windows(*app);
 
         OtherProgram fresh;
